@@ -1,0 +1,214 @@
+// The scripted backend: no window; keys come from a script on a virtual
+// clock that never sleeps, so a whole lesson runs in a moment, the same way
+// every time, leaving frames and a trace behind.
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/console.hpp"
+#include "engine/console_png.hpp"
+#include "engine/console_posix.hpp"
+#include "engine/display.hpp"
+
+namespace nubelia {
+
+namespace {
+
+// Headless runs start at ten in the morning, whatever the real time, so
+// that everything seeded from the clock repeats.
+constexpr double kHeadlessTimeOfDay = 10 * 3600.0;
+
+std::string JsonString(std::string_view bytes) {
+    std::string out = "\"";
+    for (const char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else if (c >= 0x80) {
+            out += EncodeUtf8(c);  // texts and typed lines are single bytes, read as Latin-1
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonSeconds(double t) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.4f", t);
+    std::string s = buffer;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+class HeadlessConsole final : public Console {
+public:
+    HeadlessConsole(std::string program, const Options& options) : Console(std::move(program), options) {
+        SetClockOrigin(kHeadlessTimeOfDay);
+        std::string script = options.keys;
+        if (!options.keysFile.empty()) {
+            std::string error;
+            const auto bytes = host::ReadFile(options.keysFile, error);
+            if (!bytes) throw std::runtime_error(error);
+            script.assign(bytes->begin(), bytes->end());
+        }
+        KeyScriptResult parsed = ParseKeyScript(script, options.keyGap);
+        if (!parsed.error.empty()) throw std::runtime_error(parsed.error);
+        keys_ = std::move(parsed.keys);
+        if (options.firstKeyGap && !keys_.empty()) keys_.front().gap = *options.firstKeyGap;
+        lastHandover_ = virtual_;
+        nextFrame_ = options.firstFrame;
+        if (!options.framesDir.empty()) {
+            std::string error;
+            if (!host::MakeDirectories(options.framesDir, error)) throw std::runtime_error(error);
+        }
+        if (!options.traceFile.empty()) {
+            trace_.open(options.traceFile, std::ios::app);
+            if (!trace_) throw std::runtime_error("cannot write the trace " + options.traceFile);
+        }
+    }
+
+    void Present() override {}
+
+    void Beep(double hz, double seconds) override {
+        Trace("{\"ev\":\"beep\",\"hz\":" + JsonSeconds(hz) + ",\"s\":" + JsonSeconds(seconds) + ",\"t\":" +
+              JsonSeconds(virtual_) + "}");
+    }
+
+    void TraceText(int x, int y, int colour, std::string_view text) override {
+        Trace("{\"ev\":\"text\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+              ",\"colour\":" + std::to_string(colour) + ",\"text\":" + JsonString(text) + "}");
+    }
+
+    void TracePaint(int x, int y, int fill, int border, int pixels) override {
+        Trace("{\"ev\":\"paint\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+              ",\"fill\":" + std::to_string(fill) + ",\"border\":" + std::to_string(border) +
+              ",\"pixels\":" + std::to_string(pixels) + "}");
+    }
+
+    void Finish(int status, std::string_view reason) override {
+        if (finished_) return;
+        finished_ = true;
+        WriteFrame();
+        Trace("{\"ev\":\"exit\",\"status\":" + std::to_string(status) + ",\"reason\":" + JsonString(reason) +
+              ",\"t\":" + JsonSeconds(virtual_) + "}");
+        trace_.flush();
+    }
+
+protected:
+    void WaitUntil(double until) override {
+        CheckLimits();
+        if (until > Opts().maxTime) {
+            virtual_ = Opts().maxTime;
+            throw ProgramEnd(4, "the time limit of the run was reached");
+        }
+        if (until > virtual_) virtual_ = until;
+    }
+
+    void AfterCharge() override { CheckLimits(); }
+
+    std::optional<Key> NextKey(bool block) override {
+        if (next_ >= keys_.size()) {
+            // Nothing will ever be pressed again. A program that blocks, or
+            // keeps polling for a key's gap longer, is waiting in vain.
+            if (block || virtual_ >= lastHandover_ + Opts().keyGap)
+                throw ProgramEnd(3, "the keys ran out while the program waited for one");
+            return std::nullopt;
+        }
+        const double available = lastHandover_ + keys_[next_].gap;
+        if (virtual_ < available) {
+            if (!block) return std::nullopt;
+            WaitUntil(available);
+        }
+        return HandOver();
+    }
+
+    void TraceInput(int row, int col, std::string_view text) override {
+        Trace("{\"ev\":\"input\",\"row\":" + std::to_string(row) + ",\"col\":" + std::to_string(col) +
+              ",\"text\":" + JsonString(text) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+    }
+
+    void TraceProgram(int colours) override {
+        Trace("{\"ev\":\"program\",\"name\":" + JsonString(Program()) + ",\"colours\":" + std::to_string(colours) +
+              "}");
+    }
+
+    void AddChainArguments(std::vector<std::string>& args) override {
+        std::vector<ScriptKey> rest(keys_.begin() + static_cast<std::ptrdiff_t>(next_), keys_.end());
+        if (!rest.empty()) {
+            // The next program starts now; the key it waits for first comes
+            // when it would have come here.
+            const double firstGap = std::max(0.0, lastHandover_ + rest.front().gap - virtual_);
+            args.push_back("--first-key-gap=" + JsonSeconds(firstGap));
+            rest.front().gap = Opts().keyGap;
+        }
+        args.push_back("--keys=" + FormatKeyScript(rest, Opts().keyGap));
+        args.push_back("--first-frame=" + std::to_string(nextFrame_));
+        char start[40];
+        std::snprintf(start, sizeof start, "--start-time=%.17g", virtual_);
+        args.emplace_back(start);
+    }
+
+    void BeforeStart(std::string_view name) override {
+        Trace("{\"ev\":\"start\",\"name\":" + JsonString(name) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+        trace_.flush();
+    }
+
+private:
+    void CheckLimits() {
+        if (const int signal = host::PendingSignal(); signal != 0)
+            throw ProgramEnd(128 + signal, "ended by signal " + std::to_string(signal));
+        if (virtual_ > Opts().maxTime) {
+            virtual_ = Opts().maxTime;
+            throw ProgramEnd(4, "the time limit of the run was reached");
+        }
+    }
+
+    Key HandOver() {
+        const Key key = keys_[next_++].key;
+        WriteFrame();
+        Trace("{\"ev\":\"key\",\"key\":" + JsonString(key.ScriptName()) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+        lastHandover_ = virtual_;
+        return key;
+    }
+
+    void WriteFrame() {
+        if (Opts().framesDir.empty()) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d.png", nextFrame_++);
+        const std::string path = host::JoinPath(Opts().framesDir, name);
+        const std::string error = WriteIndexedPng(path, Screen().Pixels(), kScreenWidth, kScreenHeight,
+                                                  ModePalette(Screen().ColourCount()));
+        if (!error.empty()) throw std::runtime_error(error);
+        Trace("{\"ev\":\"frame\",\"file\":" + JsonString(name) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+    }
+
+    void Trace(const std::string& line) {
+        if (!trace_.is_open()) return;
+        trace_ << line << '\n';
+        trace_.flush();
+    }
+
+    std::vector<ScriptKey> keys_;
+    std::size_t next_ = 0;
+    double lastHandover_ = 0;
+    int nextFrame_ = 0;
+    std::ofstream trace_;
+    bool finished_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Console> MakeHeadlessConsole(std::string program, const Options& options) {
+    return std::make_unique<HeadlessConsole>(std::move(program), options);
+}
+
+}  // namespace nubelia

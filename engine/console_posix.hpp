@@ -1,0 +1,32 @@
+#pragma once
+// The host services both backends share: files, the program's own folder,
+// starting a sibling program, signals and the time of day.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nubelia::host {
+
+// The folder of the running executable.
+std::string ExecutableDir();
+std::string JoinPath(const std::string& dir, const std::string& name);
+bool IsExecutableFile(const std::string& path);
+// Replaces this process by path with args (args[0] included); no shell, no
+// search path. Returns only on failure, with the reason.
+std::string Exec(const std::string& path, const std::vector<std::string>& args);
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error);
+bool MakeDirectories(const std::string& path, std::string& error);
+
+// SIGINT and SIGTERM end a program cleanly: they are noted here and acted on
+// at the next charge or wait.
+void InstallSignalHandlers();
+int PendingSignal();
+
+// Local time of day in seconds, and a monotonic clock in seconds.
+double LocalTimeOfDay();
+double MonotonicSeconds();
+
+}  // namespace nubelia::host

@@ -1,0 +1,18 @@
+#pragma once
+// The series' decimal text of a single-precision number, as labels and
+// command strings splice it: " 18", " .5", "-.25", " 1.234568E+07".
+
+#include <string>
+
+namespace nubelia {
+
+// At most seven significant digits, trailing zeros dropped, no zero before
+// the point of a number below 1, a leading blank when the number is not
+// negative. Exponent form only when the decimal exponent is 7 or more or
+// more than seven digits would follow the point.
+std::string NumberText(float value);
+
+// The same for a whole number (counters, coordinates, colours).
+std::string NumberText(int value);
+
+}  // namespace nubelia

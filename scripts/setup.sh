@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, once, the Debian packages that building, running and testing
+# NUBELIA need. Safe to run again: it installs only what is missing.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config     # the build
+  libsdl2-dev libpng-dev               # the window and the frames
+  libgtest-dev libgmock-dev            # tests
+  libbenchmark-dev                     # bench/
+  clang libclang-rt-dev                # the fuzzers
+  xvfb xauth xdotool                   # the window tests, on a virtual display
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! "${as_root[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; then
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,38 @@
+#pragma once
+// Running programs of the series from tests, and reading what they leave.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nubelia::test {
+
+// Runs the program with the arguments, no shell; returns its exit status
+// (128 + signal if it was killed). Its standard error goes to errFile if given.
+int Run(const std::string& program, const std::vector<std::string>& args, const std::string& errFile = "");
+
+// One trace line: its fields, strings unescaped, numbers as written.
+using TraceEvent = std::map<std::string, std::string>;
+std::vector<TraceEvent> ReadTrace(const std::string& path);
+std::vector<TraceEvent> EventsOf(const std::vector<TraceEvent>& trace, const std::string& kind);
+
+// A headless run of a program with frames and a trace in a fresh folder.
+struct HeadlessRun {
+    int status = -1;
+    std::string dir;
+    std::vector<TraceEvent> trace;
+    std::string errors;
+
+    std::string Frame(int n) const;
+    int FrameCount() const;
+};
+HeadlessRun RunHeadless(const std::string& program, const std::string& name, std::vector<std::string> args);
+
+// The values of one field over a list of events.
+std::vector<std::string> Field(const std::vector<TraceEvent>& events, const std::string& key);
+
+// A fresh empty folder for one test.
+std::string FreshDir(const std::string& name);
+std::string ReadText(const std::string& path);
+
+}  // namespace nubelia::test

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/keys.hpp"
+
+namespace nubelia {
+namespace {
+
+using N = Key::Name;
+
+std::vector<Key> KeysOf(const KeyScriptResult& r) {
+    std::vector<Key> keys;
+    for (const auto& k : r.keys) keys.push_back(k.key);
+    return keys;
+}
+
+TEST(KeyScript, ReadsCharactersNamedKeysTextAndWaits) {
+    const auto r = ParseKeyScript("C r <enter> <space> \"AB 1\" wait:2 <f10> <esc> < \"", 0.5);
+    ASSERT_EQ(r.error, "");
+    const std::vector<Key> expected{Key::Char(U'C'), Key::Char(U'r'),  Key::Named(N::Enter), Key::Char(U' '),
+                                    Key::Char(U'A'), Key::Char(U'B'),  Key::Char(U' '),      Key::Char(U'1'),
+                                    Key::Named(N::F10), Key::Named(N::Esc), Key::Char(U'<'), Key::Char(U'"')};
+    EXPECT_EQ(KeysOf(r), expected);
+    const double gaps[] = {0.5, 0.5, 0.5, 0.5, 0.5, 0, 0, 0, 2.5, 0.5, 0.5, 0.5};
+    for (std::size_t i = 0; i < r.keys.size(); ++i) EXPECT_DOUBLE_EQ(r.keys[i].gap, gaps[i]) << i;
+}
+
+TEST(KeyScript, TakesCharactersBeyondAscii) {
+    const auto r = ParseKeyScript("\xC3\xA7 \"S\xC3\x83O\"", 0.5);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(KeysOf(r), (std::vector<Key>{Key::Char(U'\u00E7'), Key::Char(U'S'), Key::Char(U'\u00C3'), Key::Char(U'O')}));
+}
+
+TEST(KeyScript, RejectsWhatItCannotRead) {
+    for (const char* bad : {"<enterr>", "ab", "wait:", "wait:x", "wait:-1", "\"open", "<f11>", "wait:inf"}) {
+        const auto r = ParseKeyScript(bad, 0.5);
+        EXPECT_NE(r.error, "") << bad;
+        EXPECT_TRUE(r.keys.empty()) << bad;
+    }
+    EXPECT_EQ(ParseKeyScript("   ", 0.5).keys.size(), 0u);
+}
+
+TEST(KeyScript, FormatsBackToTheSameKeysAndGaps) {
+    for (const char* script : {"C r <enter> \"AB 1\" wait:2 <f10>", "\"12ABC\" <backspace> <enter>",
+                               "\" \" x", "a wait:0.25 b \"Q\\\" <space>", "\"\xC3\x83O\" <tab>"}) {
+        const auto original = ParseKeyScript(script, 0.5);
+        ASSERT_EQ(original.error, "") << script;
+        const std::string formatted = FormatKeyScript(original.keys, 0.5);
+        const auto again = ParseKeyScript(formatted, 0.5);
+        ASSERT_EQ(again.error, "") << formatted;
+        ASSERT_EQ(KeysOf(again), KeysOf(original)) << script << " -> " << formatted;
+        for (std::size_t i = 0; i < original.keys.size(); ++i)
+            EXPECT_NEAR(again.keys[i].gap, original.keys[i].gap, 1e-9) << formatted << " key " << i;
+    }
+}
+
+TEST(Key, LettersMatchInEitherCaseNamedKeysNever) {
+    EXPECT_TRUE(Key::Char(U'r').Is('R'));
+    EXPECT_TRUE(Key::Char(U'R').Is('r'));
+    EXPECT_FALSE(Key::Char(U'T').Is('R'));
+    EXPECT_FALSE(Key::Named(N::Enter).Is('M'));  // Enter is Ctrl+M on old keyboards; not here
+    EXPECT_FALSE(Key::Named(N::Esc).Is('['));
+    EXPECT_FALSE(Key::Char(U'\u00E7').Is('c'));
+    EXPECT_EQ(Key::Char(U' ').ScriptName(), "<space>");
+    EXPECT_EQ(Key::Named(N::Left).ScriptName(), "<left>");
+    EXPECT_FALSE(Key::Named(N::Up).Typed());
+    EXPECT_EQ(Key::Char(U'a').Typed(), U'a');
+}
+
+TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(DecodeUtf8("a\xC3"), (std::vector<char32_t>{U'a', U'\uFFFD'}));
+    EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::vector<char32_t>{U'\uFFFD', U'b'}));
+    EXPECT_EQ(DecodeUtf8("\xE2\x82\xAC"), (std::vector<char32_t>{U'\u20AC'}));
+    EXPECT_EQ(EncodeUtf8(U'\u20AC'), "\xE2\x82\xAC");
+}
+
+}  // namespace
+}  // namespace nubelia

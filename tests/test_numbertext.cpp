@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/numbertext.hpp"
+
+namespace nubelia {
+namespace {
+
+struct NumberCase {
+    float value;
+    const char* text;
+};
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTexts, AreWrittenInTheSeriesForm) {
+    EXPECT_EQ(NumberText(GetParam().value), GetParam().text) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberText, NumberTexts,
+    ::testing::Values(
+        // leading blank when not negative, no zero before the point
+        NumberCase{18, " 18"}, NumberCase{0.5f, " .5"}, NumberCase{-0.25f, "-.25"}, NumberCase{21.6f, " 21.6"},
+        NumberCase{0.00001f, " .00001"}, NumberCase{0, " 0"}, NumberCase{-0.0f, " 0"}, NumberCase{-18, "-18"},
+        NumberCase{100, " 100"}, NumberCase{0.1f, " .1"}, NumberCase{1.5f, " 1.5"}, NumberCase{-3.2f, "-3.2"},
+        // seven significant digits at most, rounded
+        NumberCase{3.14159265f, " 3.141593"}, NumberCase{1234567, " 1234567"}, NumberCase{2.0f / 3, " .6666667"},
+        NumberCase{123.456789f, " 123.4568"}, NumberCase{9999999.0f, " 9999999"},
+        // exponent form: decimal exponent 7 or more, or more than seven digits after the point
+        NumberCase{1e7f, " 1E+07"}, NumberCase{12345678, " 1.234568E+07"}, NumberCase{1e-8f, " 1E-08"},
+        NumberCase{-2.5e-10f, "-2.5E-10"}, NumberCase{1e-7f, " .0000001"}, NumberCase{1.5e-7f, " 1.5E-07"},
+        NumberCase{3e38f, " 3E+38"}, NumberCase{-1e20f, "-1E+20"}, NumberCase{0.0001234f, " .0001234"},
+        NumberCase{0.00012345f, " 1.2345E-04"}));
+
+TEST(NumberText, OddValuesGiveTextNotACrash) {
+    EXPECT_EQ(NumberText(std::numeric_limits<float>::infinity()), " INF");
+    EXPECT_EQ(NumberText(-std::numeric_limits<float>::infinity()), "-INF");
+    EXPECT_FALSE(NumberText(std::numeric_limits<float>::quiet_NaN()).empty());
+    EXPECT_EQ(NumberText(std::numeric_limits<float>::denorm_min()), " 1.401298E-45");
+}
+
+TEST(NumberText, WholeNumbersForCoordinatesAndColours) {
+    EXPECT_EQ(NumberText(15), " 15");
+    EXPECT_EQ(NumberText(0), " 0");
+    EXPECT_EQ(NumberText(-7), "-7");
+}
+
+}  // namespace
+}  // namespace nubelia

@@ -1,0 +1,97 @@
+// The sketch tool draws exactly what the primitives draw in the programs.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numbers>
+
+#include "engine/commands.hpp"
+#include "engine/console_png.hpp"
+#include "engine/surface.hpp"
+#include "tests/support/run.hpp"
+
+namespace nubelia {
+namespace {
+
+int Sketch(const std::string& dir, const std::string& ops, std::vector<std::string> extra = {}) {
+    {
+        std::ofstream out(dir + "/ops.txt");
+        out << ops;
+    }
+    extra.push_back(dir + "/ops.txt");
+    extra.push_back(dir + "/out.png");
+    return test::Run(SKETCH, extra, dir + "/stderr");
+}
+
+TEST(Sketch, DrawsWhatTheSurfaceDraws) {
+    const std::string dir = test::FreshDir("sketch_all");
+    const std::string ops =
+        "# every operation once\n"
+        "cls\n"
+        "box 10 10 60 50 15\n"
+        "paint 20 20 4 15   # inside the box\n"
+        "line -1000000 -1000000 1000000 1000000 9\n"
+        "circle 160 100 40 14\n"
+        "circle 160 100 60 13 0 3.14159265358979\n"
+        "circle 160 100 70 12 5.8 1.2\n"
+        "circle 250 150 50 11 - - 0.2\n"
+        "circle 250 60 40 10 - - 2\n"
+        "fillbox 300 180 280 190 2\n"
+        "pset 5 195 7\n"
+        "draw BM100,150 C3 S3 r3d5l3u5 S4\n"
+        "get 0 0 39 39 corner\n"
+        "put 200 100 corner xor\n"
+        "put 200 100 corner xor\n"
+        "put 270 0 corner pset\n";
+    ASSERT_EQ(Sketch(dir, ops), 0) << test::ReadText(dir + "/stderr");
+
+    Surface s;
+    s.Box(10, 10, 60, 50, 15);
+    s.Paint(20, 20, 4, 15);
+    s.Line(-1000000, -1000000, 1000000, 1000000, 9);
+    s.Circle(160, 100, 40, 14);
+    s.Circle(160, 100, 60, 13, ArcSpan{0, 3.14159265358979});
+    s.Circle(160, 100, 70, 12, ArcSpan{5.8, 1.2});
+    s.Circle(250, 150, 50, 11, std::nullopt, 0.2);
+    s.Circle(250, 60, 40, 10, std::nullopt, 2);
+    s.FillBox(300, 180, 280, 190, 2);
+    s.PSet(5, 195, 7);
+    CommandPen pen;
+    pen.Draw(s, "BM100,150 C3 S3 r3d5l3u5 S4");
+    const Image corner = s.Get(0, 0, 39, 39);
+    s.Put(200, 100, corner, PutMode::Xor);
+    s.Put(200, 100, corner, PutMode::Xor);
+    s.Put(270, 0, corner, PutMode::Pset);
+
+    IndexedPng png;
+    ASSERT_EQ(ReadIndexedPng(dir + "/out.png", png), "");
+    ASSERT_EQ(png.width, 320);
+    ASSERT_EQ(png.height, 200);
+    EXPECT_EQ(png.palette.size(), 16u);
+    int differences = 0;
+    for (int i = 0; i < kScreenPixels; ++i) differences += png.pixels[static_cast<std::size_t>(i)] != s.Pixels()[i];
+    EXPECT_EQ(differences, 0);
+}
+
+TEST(Sketch, FourColoursFoldLiteralColoursAndUseTheirPalette) {
+    const std::string dir = test::FreshDir("sketch_cga");
+    ASSERT_EQ(Sketch(dir, "fillbox 0 0 9 9 14\npset 20 20 1\n", {"--colours", "4"}), 0);
+    IndexedPng png;
+    ASSERT_EQ(ReadIndexedPng(dir + "/out.png", png), "");
+    EXPECT_EQ(png.palette.size(), 4u);
+    EXPECT_EQ(png.pixels[5 * 320 + 5], 3);
+    EXPECT_EQ(png.pixels[20 * 320 + 20], 1);
+}
+
+TEST(Sketch, NamesTheLineItCannotRead) {
+    const std::string dir = test::FreshDir("sketch_bad");
+    for (const char* bad : {"cls\nline 1 2 3\n", "cls\ncircle 1 2 x 4\n", "cls\nput 1 2 nothing xor\n",
+                            "cls\nspiral 1 2\n", "cls\npset 1 2 3 4\n"}) {
+        EXPECT_EQ(Sketch(dir, bad), 1) << bad;
+        EXPECT_NE(test::ReadText(dir + "/stderr").find("ops.txt:2:"), std::string::npos) << bad;
+    }
+    EXPECT_EQ(test::Run(SKETCH, {"only-one-file"}, dir + "/stderr"), 1);
+}
+
+}  // namespace
+}  // namespace nubelia
