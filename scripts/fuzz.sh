@@ -13,6 +13,7 @@ for target in "$dir"/tests/fuzz/fuzz_*; do
   corpus=$dir/corpus/${name#fuzz_}
   mkdir -p "$corpus"
   cp -n "$here/tests/fuzz/corpus/${name#fuzz_}"/* "$corpus/" 2>/dev/null || true
+  [ "$name" = fuzz_glyphs ] && cp -f "$dir/bin/alfa.dat" "$corpus/alfa.dat"
   echo "fuzzing $name for $seconds s"
   # -timeout: any single input that takes a second is a failure of its own.
   "$target" -max_total_time="$seconds" -timeout=1 -max_len=4096 "$corpus" 2>"$dir/$name.log" \

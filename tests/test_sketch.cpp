@@ -5,9 +5,14 @@
 #include <fstream>
 #include <numbers>
 
+#include <iterator>
+
 #include "engine/commands.hpp"
 #include "engine/console_png.hpp"
+#include "engine/glyphs.hpp"
+#include "engine/graphics.hpp"
 #include "engine/surface.hpp"
+#include "engine/text.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia {
@@ -91,6 +96,48 @@ TEST(Sketch, NamesTheLineItCannotRead) {
         EXPECT_NE(test::ReadText(dir + "/stderr").find("ops.txt:2:"), std::string::npos) << bad;
     }
     EXPECT_EQ(test::Run(SKETCH, {"only-one-file"}, dir + "/stderr"), 1);
+}
+
+TEST(Sketch, DrawsTextsWithBothRenderers) {
+    const std::string dir = test::FreshDir("sketch_text");
+    const std::string ops =
+        "text 0 138 15 A NUVEM E' FORMADA POR GOTI'CULAS#E CRISTAIS DE GELO, A 0@C.\n"
+        "text 30 20 14   TR$E&S BLANKS FIRST\n"
+        "menutext 145 50 10 140 A ->  COORDENADAS TERRESTRES\n"
+        "menutext 15 0 15 15 #PA'GINA DE APRESENTA[]O\n";
+    ASSERT_EQ(Sketch(dir, ops, {"--data-dir", GLYPH_DIR}), 0) << test::ReadText(dir + "/stderr");
+
+    std::ifstream in(std::string(GLYPH_DIR) + "/alfa.dat", std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const GlyphTable lesson = ReadGlyphRecords(bytes).table;
+    const MenuGlyphTable menu = BuildMenuGlyphs();
+    Surface s;
+    Graphics gfx(s, nullptr);
+    TextState t{0, 138, 15, 0};
+    DrawText(gfx, lesson, t, kLessonText, "A NUVEM E' FORMADA POR GOTI'CULAS#E CRISTAIS DE GELO, A 0@C.");
+    t = TextState{30, 20, 14, 0};
+    DrawText(gfx, lesson, t, kLessonText, "  TR$E&S BLANKS FIRST");
+    t = TextState{145, 50, 10, 0};
+    MenuText(gfx, menu, t, kMenuScreenText, "A ->  COORDENADAS TERRESTRES");
+    t = TextState{15, 0, 15, 0};
+    MenuText(gfx, menu, t, kPresentationText, "#PA'GINA DE APRESENTA[]O");
+
+    IndexedPng png;
+    ASSERT_EQ(ReadIndexedPng(dir + "/out.png", png), "");
+    EXPECT_TRUE(std::equal(png.pixels.begin(), png.pixels.end(), s.Pixels()));
+    EXPECT_GT(std::count(png.pixels.begin(), png.pixels.end(), 15), 100);
+}
+
+TEST(Sketch, DrawsTheFontSheets) {
+    const std::string dir = test::FreshDir("sketch_sheets");
+    for (const char* which : {"lesson", "menu"}) {
+        ASSERT_EQ(Sketch(dir, std::string("fontsheet ") + which + "\n", {"--data-dir", GLYPH_DIR}), 0) << which;
+        IndexedPng png;
+        ASSERT_EQ(ReadIndexedPng(dir + "/out.png", png), "");
+        EXPECT_GT(std::count(png.pixels.begin(), png.pixels.end(), 14), 500) << which << ": the magnified glyphs";
+    }
+    EXPECT_EQ(Sketch(dir, "fontsheet other\n", {"--data-dir", GLYPH_DIR}), 1);
+    EXPECT_EQ(Sketch(dir, "text 0 0 15 A\n", {"--data-dir", "/nonexistent"}), 1);
 }
 
 }  // namespace

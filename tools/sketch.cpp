@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -13,8 +14,12 @@
 
 #include "engine/console.hpp"
 #include "engine/console_png.hpp"
+#include "engine/console_posix.hpp"
 #include "engine/display.hpp"
+#include "engine/glyphs.hpp"
 #include "engine/graphics.hpp"
+#include "engine/text.hpp"
+#include "tools/fontsheet.hpp"
 
 namespace nubelia {
 namespace {
@@ -24,7 +29,8 @@ constexpr const char* kUsage =
     "  one operation a line, # starts a comment, colours are colour numbers as drawn:\n"
     "  cls | pset X Y C | line X1 Y1 X2 Y2 C | box X1 Y1 X2 Y2 C | fillbox X1 Y1 X2 Y2 C\n"
     "  circle X Y R C [START END [ASPECT]]  (\"-\" for an absent angle)\n"
-    "  paint X Y FILL BORDER | draw STRING | get X1 Y1 X2 Y2 NAME | put X Y NAME pset|xor\n";
+    "  paint X Y FILL BORDER | draw STRING | get X1 Y1 X2 Y2 NAME | put X Y NAME pset|xor\n"
+    "  text X Y C STRING | menutext X Y C MARGIN STRING | fontsheet lesson|menu\n";
 
 struct Arguments {
     int colours = 16;
@@ -81,9 +87,31 @@ private:
     std::istringstream in_;
 };
 
+// The lessons' glyphs, read from alfa.dat the first time a text needs them.
+class LessonGlyphs {
+public:
+    explicit LessonGlyphs(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+    const GlyphTable& Get() {
+        if (!table_) {
+            const std::string path = (dataDir_.empty() ? "." : dataDir_) + "/" + kGlyphFileName;
+            std::ifstream in(path, std::ios::binary);
+            if (!in) throw BadLine("cannot open " + path + " (give --data-dir)");
+            const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            GlyphFileResult result = ReadGlyphRecords(bytes);
+            if (!result.error.empty()) throw BadLine(path + " " + result.error);
+            table_ = result.table;
+        }
+        return *table_;
+    }
+
+private:
+    std::string dataDir_;
+    std::optional<GlyphTable> table_;
+};
+
 class Sketcher {
 public:
-    explicit Sketcher(Graphics& graphics) : gfx_(graphics) {}
+    Sketcher(Graphics& graphics, LessonGlyphs& glyphs) : gfx_(graphics), lessonGlyphs_(glyphs) {}
 
     void Run(const std::string& line) {
         Words w(line);
@@ -121,6 +149,20 @@ public:
             images_[name] = gfx_.Get(x1, y1, x2, y2);
         } else if (*op == "put") {
             Put(w);
+        } else if (*op == "text") {
+            TextState text{static_cast<double>(w.Int("X")), static_cast<double>(w.Int("Y")), w.Int("colour"), 0};
+            DrawText(gfx_, lessonGlyphs_.Get(), text, kLessonText, w.Rest());
+        } else if (*op == "menutext") {
+            TextState text{static_cast<double>(w.Int("X")), static_cast<double>(w.Int("Y")), w.Int("colour"), 0};
+            const double margin = w.Real("MARGIN");
+            const MenuTextRules rules{margin, margin == kPresentationText.margin ? MenuPage::Presentation : MenuPage::Menu};
+            MenuText(gfx_, menuGlyphs_, text, rules, w.Rest());
+        } else if (*op == "fontsheet") {
+            const std::string which = w.Word("lesson|menu");
+            w.End();
+            if (which == "lesson") DrawLessonFontSheet(gfx_, lessonGlyphs_.Get());
+            else if (which == "menu") DrawMenuFontSheet(gfx_, menuGlyphs_);
+            else throw BadLine("fontsheet takes lesson or menu, not '" + which + "'");
         } else {
             throw BadLine("unknown operation '" + *op + "'");
         }
@@ -169,6 +211,8 @@ private:
     }
 
     Graphics& gfx_;
+    LessonGlyphs& lessonGlyphs_;
+    const MenuGlyphTable menuGlyphs_ = BuildMenuGlyphs();
     std::map<std::string, Image> images_;
 };
 
@@ -198,10 +242,11 @@ std::optional<Arguments> ReadArguments(int argc, char** argv) {
 }
 
 // Draws every line of the file; returns an error message or "".
-std::string DrawFile(const std::string& path, Graphics& gfx) {
+std::string DrawFile(const std::string& path, const std::string& dataDir, Graphics& gfx) {
     std::ifstream in(path);
     if (!in) return "cannot open " + path;
-    Sketcher sketcher(gfx);
+    LessonGlyphs glyphs(dataDir);
+    Sketcher sketcher(gfx, glyphs);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         // '#' starts a comment, except inside the free text that ends the
@@ -209,7 +254,7 @@ std::string DrawFile(const std::string& path, Graphics& gfx) {
         std::istringstream first(line);
         std::string op;
         first >> op;
-        const bool takesText = op == "draw";
+        const bool takesText = op == "draw" || op == "text" || op == "menutext";
         if (const std::size_t hash = line.find('#'); hash != std::string::npos && !takesText) line.erase(hash);
         try {
             sketcher.Run(line);
@@ -240,7 +285,8 @@ int Main(int argc, char** argv) {
     }
     Graphics gfx(*surface, nullptr);
     gfx.SetForeground(surface->MaxColour());
-    if (const std::string error = DrawFile(args->opsFile, gfx); !error.empty()) {
+    const std::string dataDir = args->dataDir.empty() ? host::ExecutableDir() : args->dataDir;
+    if (const std::string error = DrawFile(args->opsFile, dataDir, gfx); !error.empty()) {
         std::fprintf(stderr, "sketch: %s\n", error.c_str());
         return 1;
     }

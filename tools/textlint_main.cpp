@@ -1,0 +1,38 @@
+// textlint: checks the prose pages of every lesson that has registered its
+// pages here, and prints each problem; exit status 1 when there are any.
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/textlint.hpp"
+
+namespace {
+
+struct LessonPages {
+    const char* program;
+    std::span<const nubelia::ProsePage> (*pages)();
+};
+
+// Each lesson adds its page table here as it arrives.
+const std::vector<LessonPages>& Lessons() {
+    static const std::vector<LessonPages> lessons{};
+    return lessons;
+}
+
+}  // namespace
+
+int main() {
+    int problems = 0, pages = 0;
+    for (const LessonPages& lesson : Lessons()) {
+        const auto table = lesson.pages();
+        pages += static_cast<int>(table.size());
+        for (const auto& problem : nubelia::LintPages(table)) {
+            std::printf("%s: %s\n", lesson.program, nubelia::Describe(problem).c_str());
+            ++problems;
+        }
+    }
+    std::printf("textlint: %d pages of %zu lessons, %d problems\n", pages, Lessons().size(), problems);
+    return problems == 0 ? 0 : 1;
+}
