@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <filesystem>
@@ -251,6 +252,9 @@ public:
         // nor switch off the desktop's compositor.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // The picture is drawn into the window's own pixels; a graphics
+        // driver behind them would only add work.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             const std::runtime_error error = WindowError();
             SDL_Quit();
@@ -271,15 +275,7 @@ public:
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 WindowPtr OpenWindow(const std::string& program, const Options& options) {
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -302,20 +298,102 @@ WindowPtr OpenWindow(const std::string& program, const Options& options) {
     return window;
 }
 
-RendererPtr OpenRenderer(SDL_Window* window) {
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, 0));
-    if (!renderer) throw WindowError();
-    return renderer;
-}
+// The surface on the window, scaled with whole source pixels (crisp at any
+// size) into the largest 4:3 picture, black around it. It is drawn into the
+// window's own pixels and only what changed since the last time is sent to
+// the display: a lamp that flickers on the menu costs a few pixels a frame,
+// not a whole window, and no graphics hardware is needed for any of it.
+class WindowPicture {
+public:
+    // Draws whatever changed; everything when the window is new to it.
+    void Show(SDL_Window* window, const Surface& screen, bool everything) {
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        if (!target) return;
+        if (target != target_ || target->w != width_ || target->h != height_ ||
+            screen.ColourCount() != colours_) {
+            Resize(target, screen.ColourCount());
+            everything = true;
+        }
+        int x0 = 0, y0 = 0, x1 = kScreenWidth - 1, y1 = kScreenHeight - 1;
+        if (!everything && !Changed(screen.Pixels(), x0, y0, x1, y1)) return;
+        std::copy(screen.Pixels(), screen.Pixels() + kScreenPixels, shown_.begin());
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+        if (everything) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        const SDL_Rect area = Scale(target, x0, y0, x1, y1);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        if (everything)
+            SDL_UpdateWindowSurface(window);
+        else if (area.w > 0 && area.h > 0)
+            SDL_UpdateWindowSurfaceRects(window, &area, 1);
+    }
 
-TexturePtr OpenTexture(SDL_Renderer* renderer) {
-    TexturePtr texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         kScreenWidth, kScreenHeight));
-    if (!texture) throw WindowError();
-    // Crisp pixels at any size.
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    return texture;
-}
+private:
+    void Resize(SDL_Surface* target, int colours) {
+        target_ = target;
+        width_ = target->w;
+        height_ = target->h;
+        colours_ = colours;
+        picture_ = Letterbox(width_, height_);
+        sourceX_.resize(static_cast<std::size_t>(std::max(0, picture_.w)));
+        sourceY_.resize(static_cast<std::size_t>(std::max(0, picture_.h)));
+        for (int i = 0; i < picture_.w; ++i) sourceX_[static_cast<std::size_t>(i)] = i * kScreenWidth / picture_.w;
+        for (int j = 0; j < picture_.h; ++j) sourceY_[static_cast<std::size_t>(j)] = j * kScreenHeight / picture_.h;
+        const auto palette = ModePalette(colours);
+        colour_.fill(SDL_MapRGB(target->format, 0, 0, 0));
+        for (std::size_t i = 0; i < palette.size(); ++i)
+            colour_[i] = SDL_MapRGB(target->format, palette[i].r, palette[i].g, palette[i].b);
+    }
+
+    // The box around every pixel that differs from what is on the window.
+    bool Changed(const std::uint8_t* pixels, int& x0, int& y0, int& x1, int& y1) const {
+        x0 = kScreenWidth, y0 = kScreenHeight, x1 = -1, y1 = -1;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const std::uint8_t* now = pixels + y * kScreenWidth;
+            const std::uint8_t* was = shown_.data() + y * kScreenWidth;
+            if (std::equal(now, now + kScreenWidth, was)) continue;
+            int first = 0, last = kScreenWidth - 1;
+            while (now[first] == was[first]) ++first;
+            while (now[last] == was[last]) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y;
+        }
+        return x1 >= 0;
+    }
+
+    // Window pixels [from, to) whose source pixel lies in [first, last].
+    static std::pair<int, int> Span(const std::vector<int>& source, int first, int last) {
+        const auto begin = std::lower_bound(source.begin(), source.end(), first);
+        const auto end = std::upper_bound(source.begin(), source.end(), last);
+        return {static_cast<int>(begin - source.begin()), static_cast<int>(end - source.begin())};
+    }
+
+    SDL_Rect Scale(SDL_Surface* target, int x0, int y0, int x1, int y1) {
+        const auto [i0, i1] = Span(sourceX_, x0, x1);
+        const auto [j0, j1] = Span(sourceY_, y0, y1);
+        const int bytes = target->format->BytesPerPixel;
+        for (int j = j0; j < j1; ++j) {
+            const std::uint8_t* row = shown_.data() + sourceY_[static_cast<std::size_t>(j)] * kScreenWidth;
+            auto* out = static_cast<std::uint8_t*>(target->pixels) + (picture_.y + j) * target->pitch +
+                        (picture_.x + i0) * bytes;
+            for (int i = i0; i < i1; ++i, out += bytes) {
+                const Uint32 c = colour_[row[sourceX_[static_cast<std::size_t>(i)]]];
+                if (bytes == 4) std::memcpy(out, &c, 4);
+                else if (bytes == 2) std::memcpy(out, &c, 2);
+                else for (int k = 0; k < bytes; ++k) out[k] = static_cast<std::uint8_t>(c >> (8 * k));
+            }
+        }
+        return SDL_Rect{picture_.x + i0, picture_.y + j0, i1 - i0, j1 - j0};
+    }
+
+    SDL_Surface* target_ = nullptr;
+    int width_ = 0, height_ = 0, colours_ = 0;
+    SDL_Rect picture_{};
+    std::vector<int> sourceX_, sourceY_;
+    std::array<Uint32, 256> colour_{};
+    std::array<std::uint8_t, kScreenPixels> shown_{};
+};
 
 bool IsFullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
@@ -350,8 +428,6 @@ public:
     WindowConsole(std::string program, const Options& options)
         : Console(std::move(program), options),
           window_(OpenWindow(Program(), options)),
-          renderer_(OpenRenderer(window_.get())),
-          texture_(OpenTexture(renderer_.get())),
           muted_(options.mute),
           windowed_(InitialWindowedGeometry(options)) {
         SetClockOrigin(host::LocalTimeOfDay() - options.startTime);
@@ -367,8 +443,7 @@ public:
     void Present() override {
         const std::uint64_t version = Screen().Version();
         if (version == presentedVersion_ && !needsRedraw_) return;
-        if (version != presentedVersion_ && !Upload()) return;
-        Render();
+        picture_.Show(window_.get(), Screen(), needsRedraw_);
         presentedVersion_ = version;
         needsRedraw_ = false;
         lastPresent_ = WallNow();
@@ -517,8 +592,6 @@ private:
         switch (event.type) {
             case SDL_QUIT: throw ProgramEnd(0, "the window was closed");
             case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
-            case SDL_RENDER_TARGETS_RESET: Redraw(); break;
-            case SDL_RENDER_DEVICE_RESET: RecreateTexture(); break;
             case SDL_KEYDOWN: HandleKeyDown(event.key); break;
             case SDL_KEYUP:
                 if (event.key.keysym.sym == SDLK_TAB) SetFastForward(false);
@@ -621,44 +694,9 @@ private:
 
     void Redraw() { needsRedraw_ = true; }
 
-    void RecreateTexture() {
-        texture_ = OpenTexture(renderer_.get());
-        presentedVersion_.reset();
-        Redraw();
-    }
-
-    bool Upload() {
-        std::array<Uint32, 256> argb{};
-        const auto palette = ModePalette(Screen().ColourCount());
-        for (std::size_t i = 0; i < palette.size(); ++i)
-            argb[i] = 0xFF000000u | Uint32{palette[i].r} << 16 | Uint32{palette[i].g} << 8 | palette[i].b;
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
-        const std::uint8_t* source = Screen().Pixels();
-        for (int y = 0; y < kScreenHeight; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[source[y * kScreenWidth + x]];
-        }
-        SDL_UnlockTexture(texture_.get());
-        return true;
-    }
-
-    void Render() {
-        SDL_Renderer* r = renderer_.get();
-        int width = 0, height = 0;
-        if (SDL_GetRendererOutputSize(r, &width, &height) != 0) return;
-        const SDL_Rect picture = Letterbox(width, height);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        SDL_RenderCopy(r, texture_.get(), nullptr, &picture);
-        SDL_RenderPresent(r);
-    }
-
     SdlVideo video_;
     WindowPtr window_;
-    RendererPtr renderer_;
-    TexturePtr texture_;
+    WindowPicture picture_;
     Tones tones_;
 
     bool muted_;
@@ -668,7 +706,7 @@ private:
     std::deque<Key> keys_;
     bool swallowText_ = false;
 
-    // None until the texture holds a picture of the surface.
+    // None until the window shows the surface.
     std::optional<std::uint64_t> presentedVersion_;
     bool needsRedraw_ = true;
     double lastPump_ = 0;
