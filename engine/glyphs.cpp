@@ -56,7 +56,7 @@ MenuGlyphTable BuildMenuGlyphs() {
         "r3d2l3d3bu5",                // ?
         "D2R2U2L2",                   // @
         "d5br3u3nl3u2l3",             // A
-        "d5r3u2h1e1u1l3r3",           // B
+        "d5r3u2h1nl2e1u1l3",          // B, with the middle bar without which it reads as G
         "nr3d5nr3u5",                 // C
         "d5r2e1u3h1l2",               // D
         "d5nr3u3nr2u2nr3",            // E
