@@ -28,7 +28,8 @@ void Probe(nubelia::Console& console) {
         const Key key = console.WaitKey();
         if (key.Is('q')) return;
         if (key.Is('n')) {
-            const std::string error = console.StartProgram(name == "zenitro" ? "LIZO13" : "zenitro");
+            // The stand-in menu starts a lesson; a stand-in lesson goes back to the menu.
+            const std::string error = console.StartProgram(name == "zenitro" ? "LIZO13" : "ZENITRO");
             console.TraceText(0, 70, 15, "failed: " + error);
         } else if (key.Is('m')) {
             console.TraceText(0, 80, 15, console.StartProgram("lizo5"));

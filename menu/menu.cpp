@@ -1,0 +1,150 @@
+#include "menu/menu.hpp"
+
+#include <string>
+
+#include "engine/console.hpp"
+#include "engine/credits.hpp"
+#include "engine/logo.hpp"
+#include "engine/picture.hpp"
+#include "menu/data.hpp"
+
+namespace nubelia {
+
+namespace {
+
+constexpr int kMenuLineX = 145;
+constexpr int kBlinkX = 74, kBlinkY = 59;
+// Where the note on a lesson that is not installed appears: between the
+// prompt and the first menu line, removed at the next key.
+constexpr int kNoticeX = 145, kNoticeY = 41;
+constexpr std::string_view kNotInstalled = "LI[]O N]O INSTALADA";
+
+}  // namespace
+
+Menu::Menu(Console& console) : console_(console), gfx_(console.Screen(), &console) {}
+
+void Menu::Run() {
+    glyphs_ = BuildMenuGlyphs();
+    display_ = SetUpDisplay(console_, gfx_, ProgramKind::Menu);
+    while (true) {
+        MenuScreen();
+        if (KeyLoop() == Choice::End) return;
+        PresentationPages();
+    }
+}
+
+// ---- the menu screen ----
+
+void Menu::MenuScreen() {
+    rules_ = kMenuScreenText;
+    gfx_.Cls();
+    gfx_.Box(0, 0, 134, 95, ColourMap(9));
+    gfx_.Box(0, 98, 134, 199, ColourMap(9));
+    gfx_.Box(137, 22, 319, 199, ColourMap(9));
+    gfx_.FillBox(3, 101, 131, 196, ColourMap(8));
+    gfx_.FillBox(3, 186, 131, 196, ColourMap(7));
+    Picture();
+    Logo();
+    Texts();
+    blink_ = ColourMap(12);
+    noticeShown_ = false;
+}
+
+void Menu::Picture() {
+    // The title screen's computer, ten pixels to the right, with a dark
+    // screen and its own lamp and grille colours.
+    ComputerStyle style;
+    style.dx = 10;
+    style.casing = ColourMap(7);
+    style.screen = 0;
+    style.lamp = ColourMap(2);
+    style.knobCentre = ColourMap(15);
+    style.floppyLabel = ColourMap(3);
+    style.driveSlots = ColourMap(9);
+    style.driveDoors = ColourMap(1);
+    style.grille = ColourMap(9);
+    style.unitLamp = ColourMap(12);
+    style.picture = ColourMap(15);
+    style.pictureLine = 0;
+    style.streakShift = 9;
+    style.keyboardLines = 7;
+    style.keys = 12;
+    DrawComputer(gfx_, style);
+}
+
+void Menu::Logo() {
+    // At scale 3, set by the first string and kept by the rest; not filled.
+    const auto& logo = LogoStrings();
+    gfx_.DrawCommands("bm 141,18 s3c" + std::to_string(ColourMap(11)) + std::string(logo[0]));
+    for (std::size_t i = 1; i < logo.size(); ++i) gfx_.DrawCommands(logo[i]);
+}
+
+void Menu::Texts() {
+    Text(30, 86, ColourMap(14), "NUBELIA");
+    // The two lines kept in the glyph table's last slots.
+    for (int i = 0; i < 2; ++i)
+        Scrambled({glyphs_[static_cast<std::size_t>(64 + i)], MenuCreditLine(i).offset}, 10 + 3 * i, 112 + 10 * i,
+                  ColourMap(15));
+    Text(23, 140, ColourMap(9), "PROGRAMA[]O DE:");
+    Scrambled(CreditFor(Credit::Author), 3, 152, ColourMap(15));
+    Scrambled(CreditFor(Credit::PlaceAndYear), 30, 172, ColourMap(9));
+    Text(35, 189, ColourMap(12), "VERS]O 9.0");
+    Text(180, 32, ColourMap(14), "TECLE UMA LETRA:");
+    const auto& entries = MenuEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool lesson = !entries[i].program.empty();
+        Text(kMenuLineX, 50 + 10 * static_cast<double>(i), ColourMap(lesson ? 10 : 11), entries[i].label);
+    }
+}
+
+// ---- the key loop ----
+
+Menu::Choice Menu::KeyLoop() {
+    while (true) {
+        const auto key = console_.PollKey();
+        // The drive lamp flickers as fast as the loop goes round.
+        gfx_.PSet(kBlinkX, kBlinkY, blink_);
+        blink_ = blink_ == ColourMap(10) ? 0 : ColourMap(10);
+        if (!key) continue;
+        ClearNotice();
+        if (key->Is('X')) return Choice::End;
+        if (key->Is('Z')) return Choice::Presentation;
+        for (const MenuEntry& entry : MenuEntries())
+            if (!entry.program.empty() && key->Is(entry.key)) StartLesson(entry);
+    }
+}
+
+void Menu::StartLesson(const MenuEntry& entry) {
+    // Returns only when the lesson could not be started: the menu stays as
+    // it is, in the same colour mode, and says so.
+    console_.StartProgram(entry.program);
+    ShowNotInstalled();
+}
+
+void Menu::ShowNotInstalled() {
+    Text(kNoticeX, kNoticeY, ColourMap(12), kNotInstalled);
+    noticeShown_ = true;
+}
+
+void Menu::ClearNotice() {
+    if (!noticeShown_) return;
+    gfx_.FillBox(kNoticeX, kNoticeY, 309, kNoticeY + 6, 0);
+    noticeShown_ = false;
+}
+
+// ---- text ----
+
+void Menu::Text(double x, double y, int colour, std::string_view s) {
+    text_.x = x;
+    text_.y = y;
+    text_.colour = colour;
+    MenuText(gfx_, glyphs_, text_, rules_, s);
+}
+
+void Menu::Scrambled(const CreditLine& line, double x, double y, int colour) {
+    text_.codeOffset = line.offset;
+    Text(x, y, colour, line.stored);
+    text_.codeOffset = 0;
+}
+
+}  // namespace nubelia
