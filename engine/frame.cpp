@@ -13,14 +13,16 @@ constexpr const char* kMenuProgram = "zenitro";
 }  // namespace
 
 Lesson::Lesson(Console& host, LessonConstants lessonConstants)
-    : console(host), gfx(host.Screen(), &host), constants(std::move(lessonConstants)) {}
+    : console(host), gfx(host.Screen(), &host), constants(std::move(lessonConstants)),
+      requestedScreen_(host.Opts().screen) {}
 
 Lesson::~Lesson() = default;
 
 void Lesson::Run() {
     display_ = SetUpDisplay(console, gfx, ProgramKind::Lesson, constants.degToRad);
     glyphs = LoadGlyphFont(console);
-    TitleScreen();
+    // A teacher who asks for a screen goes straight to it.
+    if (requestedScreen_ == 0) TitleScreen();
     Screens(Repeat::FromStart);
     while (true) {
         EndScreen();
@@ -31,6 +33,12 @@ void Lesson::Run() {
             Screens(Repeat::FromRestartPoint);
         }
     }
+}
+
+int Lesson::TakeRequestedScreen() {
+    const int screen = requestedScreen_;
+    requestedScreen_ = 0;
+    return screen;
 }
 
 int Lesson::Resolve(const Ink& ink) const {

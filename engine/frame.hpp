@@ -80,6 +80,9 @@ public:
 protected:
     // The lesson's screens in order; on a repeat, from its restart point.
     virtual void Screens(Repeat from) = 0;
+    // The screen the command line asked to start at, once: 0 when none was
+    // asked for or it has been taken.
+    int TakeRequestedScreen();
     // The end screen; returns when the lesson is to run again. The
     // standard form offers R to repeat and T for the menu.
     virtual void EndScreen();
@@ -116,6 +119,7 @@ protected:
     const LessonConstants constants;
 
 private:
+    int requestedScreen_ = 0;
     void TitlePicture();
     void TitleTexts();
 

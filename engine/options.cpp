@@ -110,6 +110,12 @@ OptionsResult ParseOptions(int argc, const char* const* argv) {
              if (!ToDouble(v, o.maxTime) || o.maxTime <= 0) return "--max-time takes seconds, more than 0";
              return "";
          }},
+        {"--screen", [&](std::string_view v) -> std::string {
+             long long n = 0;
+             if (!ToInt(v, n) || n < 1 || n > 99) return "--screen takes a screen number from 1 to 99";
+             o.screen = static_cast<int>(n);
+             return "";
+         }},
         {"--first-frame", [&](std::string_view v) -> std::string {
              long long n = 0;
              if (!ToInt(v, n) || n < 0 || n > 99999999) return "--first-frame takes a frame number";
@@ -186,6 +192,7 @@ std::string UsageText(std::string_view program) {
   --frames DIR        headless: write a PNG frame right before each key is handed over, and at exit
   --trace FILE        headless: append one JSON object per line for each event
   --max-time S        headless: give up after S virtual seconds (default 3600)
+  --screen N          lessons: start at screen N, without the title
   --help, --version
 
 Key script: tokens separated by blanks. A single character is that key.

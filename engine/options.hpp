@@ -31,6 +31,7 @@ struct Options {
     std::string framesDir;
     std::string traceFile;
     double maxTime = 3600;
+    int screen = 0;            // lessons: start at this screen, without the title (0: from the title)
 
     // Carried from one program of the series to the next it starts, so that
     // a chain of programs behaves as one run.

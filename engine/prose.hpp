@@ -15,6 +15,10 @@ struct ProsePage {
     int y = 139;
     int bottom = 190;        // the top of what follows it: the prompt box
     LessonTextRules rules = kLessonText;
+    // Words of the text drawn in a colour of their own (a logical colour),
+    // the rest of the page around them in the page's colour.
+    std::string_view highlight = {};
+    int highlightColour = 15;
 };
 
 }  // namespace nubelia

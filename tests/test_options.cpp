@@ -42,13 +42,14 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.maxTime, 60);
     EXPECT_TRUE(Parse({"--speed", "max"}).options.speedMax);
     EXPECT_EQ(Parse({"--keys-file", "k.txt"}).options.keysFile, "k.txt");
+    EXPECT_EQ(Parse({"--screen", "12"}).options.screen, 12);
 }
 
 TEST(Options, RefusesWhatItCannotUse) {
     const std::vector<std::vector<const char*>> bad{
         {"--colours", "8"}, {"--scale", "0"}, {"--scale", "x"}, {"--speed", "-1"}, {"--speed", "fast"},
         {"--seed", "-3"},   {"--key-gap"},    {"--max-time", "0"}, {"--bogus"},    {"--window", "1,2,3"},
-        {"--headless=1"},   {"stray"},
+        {"--headless=1"},   {"stray"},          {"--screen", "0"},  {"--screen", "x"},
     };
     for (const auto& args : bad) {
         const auto r = Parse(args);
