@@ -39,6 +39,10 @@ void Graphics::Circle(int cx, int cy, double r, std::optional<int> colour, std::
     ChargeCall(surface_.Circle(cx, cy, r, Colour(colour), arc, aspect));
 }
 
+void Graphics::Disc(int cx, int cy, double r, std::optional<int> colour, double aspect) {
+    ChargeCall(surface_.Disc(cx, cy, r, Colour(colour), aspect));
+}
+
 int Graphics::Paint(int x, int y, int fill, int border) {
     const int painted = surface_.Paint(x, y, fill, border);
     ChargeCall(painted);

@@ -33,6 +33,8 @@ public:
     void FillBox(int x1, int y1, int x2, int y2, std::optional<int> colour = std::nullopt);
     void Circle(int cx, int cy, double r, std::optional<int> colour = std::nullopt,
                 std::optional<ArcSpan> arc = std::nullopt, double aspect = kDefaultAspect);
+    // A filled ellipse of Circle's radii, whatever lies under it.
+    void Disc(int cx, int cy, double r, std::optional<int> colour = std::nullopt, double aspect = kDefaultAspect);
     // Returns how many pixels the fill changed.
     int Paint(int x, int y, int fill, int border);
     // The colour at a pixel, -1 off the screen.

@@ -33,6 +33,24 @@ double NormaliseAngle(double a) {
     return r;
 }
 
+struct Radii {
+    std::int64_t rx, ry;
+};
+
+Radii EllipseRadii(double r, double aspect) {
+    r = std::min(std::fabs(r), 1e5);
+    aspect = std::fabs(aspect);
+    if (aspect < 1) {
+        const std::int64_t rx = Px(r);
+        return {rx, Px(static_cast<double>(rx) * aspect)};
+    }
+    if (aspect > 1) {
+        const std::int64_t ry = Px(r);
+        return {Px(static_cast<double>(ry) / aspect), ry};
+    }
+    return {Px(r), Px(r)};
+}
+
 // Which outline pixels an arc keeps. Angles are parametric, so that the
 // arc's end points land exactly where (rx cos a, ry sin a) puts them.
 class ArcFilter {
@@ -229,18 +247,7 @@ int Surface::FillBox(int x1, int y1, int x2, int y2, int colour) {
 int Surface::Circle(int cx, int cy, double r, int colour, std::optional<ArcSpan> arc,
                     double aspect) {
     if (std::isnan(r) || std::isnan(aspect)) return 0;
-    r = std::min(std::fabs(r), 1e5);
-    aspect = std::fabs(aspect);
-    std::int64_t rx, ry;
-    if (aspect < 1) {
-        rx = Px(r);
-        ry = Px(static_cast<double>(rx) * aspect);
-    } else if (aspect > 1) {
-        ry = Px(r);
-        rx = Px(static_cast<double>(ry) / aspect);
-    } else {
-        rx = ry = Px(r);
-    }
+    const auto [rx, ry] = EllipseRadii(r, aspect);
     ++version_;
     const std::uint8_t c = Clamp(colour);
     const ArcFilter filter(arc, rx, ry);
@@ -262,6 +269,25 @@ int Surface::Circle(int cx, int cy, double r, int colour, std::optional<ArcSpan>
             written += PlotClipped(cx + Px(static_cast<double>(rx) * std::cos(a)),
                                    cy - Px(static_cast<double>(ry) * std::sin(a)), c);
         }
+    }
+    return written;
+}
+
+int Surface::Disc(int cx, int cy, double r, int colour, double aspect) {
+    if (std::isnan(r) || std::isnan(aspect)) return 0;
+    const Radii radii = EllipseRadii(r, aspect);
+    ++version_;
+    const std::uint8_t c = Clamp(colour);
+    // The widest outline pixel of each row bounds that row's span.
+    std::vector<std::int64_t> half(static_cast<std::size_t>(radii.ry) + 1, -1);
+    EllipseQuadrant(radii.rx, radii.ry, [&](std::int64_t ox, std::int64_t oy) {
+        half[static_cast<std::size_t>(oy)] = std::max(half[static_cast<std::size_t>(oy)], ox);
+    });
+    int written = 0;
+    for (std::int64_t oy = 0; oy <= radii.ry; ++oy) {
+        const std::int64_t w = half[static_cast<std::size_t>(oy)];
+        written += HorizontalRun(cx - w, cx + w, cy - oy, c);
+        if (oy != 0) written += HorizontalRun(cx - w, cx + w, cy + oy, c);
     }
     return written;
 }

@@ -69,6 +69,11 @@ public:
     // ry = round(r), rx = round(ry / aspect).
     int Circle(int cx, int cy, double r, int colour, std::optional<ArcSpan> arc = std::nullopt,
                double aspect = kDefaultAspect);
+    // The ellipse of Circle filled: every row between its outline's pixels,
+    // whatever was under it. The same pixels as painting an outline drawn
+    // on an empty place, without the holes that paint leaves where the
+    // place already holds the colour.
+    int Disc(int cx, int cy, double r, int colour, double aspect = kDefaultAspect);
     // Row-by-row 4-connected fill up to the border colour. A row whose run is
     // already entirely in the fill colour does not spread the fill.
     int Paint(int x, int y, int fill, int border);

@@ -389,3 +389,29 @@ TEST(FourColourMode, ColoursAboveThreeDrawAsThree) {
 
 }  // namespace
 }  // namespace nubelia
+
+namespace nubelia {
+namespace {
+
+TEST(Disc, IsThePaintedOutlineAndFillsOverItsOwnColourToo) {
+    for (const double aspect : {kDefaultAspect, 0.2, 1.1, 2.0}) {
+        for (const double r : {0.0, 1.0, 2.0, 4.0, 12.0, 40.0}) {
+            Surface painted, disc;
+            painted.Circle(100, 100, r, 15, std::nullopt, aspect);
+            painted.Paint(100, 100, 15, 15);
+            disc.Disc(100, 100, r, 15, aspect);
+            EXPECT_EQ(test::Lit(disc), test::Lit(painted)) << "r " << r << " aspect " << aspect;
+        }
+    }
+    // Over a disc of its own colour, where a paint would find a border at
+    // once and leave a ring, it still fills.
+    Surface s;
+    s.Disc(100, 100, 3, 15);
+    s.Disc(102, 100, 8, 15);
+    Surface fresh;
+    fresh.Disc(102, 100, 8, 15);
+    for (const auto& p : test::Lit(fresh)) EXPECT_EQ(s.At(p.first, p.second), 15);
+}
+
+}  // namespace
+}  // namespace nubelia
