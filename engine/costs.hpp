@@ -13,5 +13,9 @@ inline constexpr double kCommand = 0.00015;  // each command of a command string
 inline constexpr double kGlyph = 0.0006;     // each character of text, on top of its commands
 inline constexpr double kPoll = 0.0002;      // one look at the keyboard
 inline constexpr double kClockRead = 0.0001; // one look at the clock
+// One step of a figure's own arithmetic that draws nothing, such as testing
+// whether a droplet lies in the path of a falling drop: the lessons' loops
+// were paced by such work as much as by their drawing.
+inline constexpr double kFigureStep = 0.0004;
 
 }  // namespace nubelia::cost

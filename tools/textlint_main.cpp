@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lizo13/texts.hpp"
 #include "tools/textlint.hpp"
 
 namespace {
@@ -17,7 +18,9 @@ struct LessonPages {
 
 // Each lesson adds its page table here as it arrives.
 const std::vector<LessonPages>& Lessons() {
-    static const std::vector<LessonPages> lessons{};
+    static const std::vector<LessonPages> lessons{
+        {"lizo13", nubelia::lizo13::texts::Pages},
+    };
     return lessons;
 }
 

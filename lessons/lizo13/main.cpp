@@ -1,0 +1,8 @@
+#include "engine/console.hpp"
+#include "engine/program.hpp"
+#include "lessons/lizo13/lizo13.hpp"
+
+int main(int argc, char** argv) {
+    return nubelia::RunProgram(argc, argv, "lizo13",
+                               [](nubelia::Console& console) { nubelia::lizo13::Lizo13(console).Run(); });
+}
