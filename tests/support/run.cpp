@@ -113,6 +113,12 @@ HeadlessRun RunHeadless(const std::string& program, const std::string& name, std
     return run;
 }
 
+int TimesDrawn(const std::vector<TraceEvent>& trace, std::string_view text) {
+    int n = 0;
+    for (const auto& e : trace) n += e.at("ev") == "text" && e.at("text") == text;
+    return n;
+}
+
 std::vector<std::string> Field(const std::vector<TraceEvent>& events, const std::string& key) {
     std::vector<std::string> values;
     for (const auto& e : events) values.push_back(e.at(key));

@@ -2,6 +2,7 @@
 // Running programs of the series from tests, and reading what they leave.
 
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct HeadlessRun {
     int FrameCount() const;
 };
 HeadlessRun RunHeadless(const std::string& program, const std::string& name, std::vector<std::string> args);
+
+// How many text events drew exactly this text.
+int TimesDrawn(const std::vector<TraceEvent>& trace, std::string_view text);
 
 // The values of one field over a list of events.
 std::vector<std::string> Field(const std::vector<TraceEvent>& events, const std::string& key);

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "lessons/lizo13/texts.hpp"
+#include "tools/textlint.hpp"
+
+namespace nubelia::lizo13 {
+namespace {
+
+// Every page the lesson declares, with the name it reports itself under.
+struct Declared {
+    std::string_view name;
+    const ProsePage* page;
+};
+
+const Declared kDeclared[] = {
+    {"kSurfaceMolecules", &texts::kSurfaceMolecules},
+    {"kTensionAndRadius", &texts::kTensionAndRadius},
+    {"kSaturationOverDrops", &texts::kSaturationOverDrops},
+    {"kDropsNeedSupersaturation", &texts::kDropsNeedSupersaturation},
+    {"kCollisionsImprobable", &texts::kCollisionsImprobable},
+    {"kParticles", &texts::kParticles},
+    {"kSeaSalt", &texts::kSeaSalt},
+    {"kCondensationNuclei", &texts::kCondensationNuclei},
+    {"kDropletsOnSalt", &texts::kDropletsOnSalt},
+    {"kSaltSolution", &texts::kSaltSolution},
+    {"kSolutionPressure", &texts::kSolutionPressure},
+    {"kHygroscopicNuclei", &texts::kHygroscopicNuclei},
+    {"kSupercooled", &texts::kSupercooled},
+    {"kSublimation", &texts::kSublimation},
+    {"kCondensationTooSlow", &texts::kCondensationTooSlow},
+    {"kDropSizes", &texts::kDropSizes},
+    {"kBigDropsOvertake", &texts::kBigDropsOvertake},
+    {"kUpdraft", &texts::kUpdraft},
+    {"kSideBySide", &texts::kSideBySide},
+    {"kChartShows", &texts::kChartShows},
+    {"kChartTwoDrops", &texts::kChartTwoDrops},
+    {"kSmallDropEvaporates", &texts::kSmallDropEvaporates},
+    {"kLargeDropGrows", &texts::kLargeDropGrows},
+    {"kIceBelowWater", &texts::kIceBelowWater},
+    {"kCrystalsGrow", &texts::kCrystalsGrow},
+    {"kCloudNeedsVapour", &texts::kCloudNeedsVapour},
+    {"kMoistAirInflow", &texts::kMoistAirInflow},
+    {"kCloudFilters", &texts::kCloudFilters},
+    {"kPrecipitationSupply", &texts::kPrecipitationSupply},
+    {"kInitialStage", &texts::kInitialStage},
+    {"kMatureStage", &texts::kMatureStage},
+    {"kDissipatingStage", &texts::kDissipatingStage},
+    {"kPrecipitationDefined", &texts::kPrecipitationDefined},
+    {"kMeasuredInMillimetres", &texts::kMeasuredInMillimetres},
+    {"kRainGauge", &texts::kRainGauge},
+    {"kExample87", &texts::kExample87},
+    {"kArtificialDefined", &texts::kArtificialDefined},
+    {"kLittleSalt", &texts::kLittleSalt},
+    {"kNaturalSupply", &texts::kNaturalSupply},
+    {"kClosingRemark", &texts::kClosingRemark},
+};
+
+// The vowels each accent mark of the notation may stand after.
+std::string_view VowelsTaking(char mark) {
+    switch (mark) {
+        case '\'': return "AEIOU";
+        case '^': return "AEO";
+        case '`': return "A";
+        default: return {};
+    }
+}
+
+std::string Around(std::string_view text, std::size_t i) {
+    return "at " + std::to_string(i) + ": \"" + std::string(text.substr(i > 10 ? i - 10 : 0, 12)) + "\"";
+}
+
+// Fitting the area, wrapping between words, keeping accents on their line
+// and staying inside the glyph table are all the lint's checks.
+TEST(Lizo13Texts, EveryPageLaysOutCleanly) {
+    for (const LintProblem& problem : LintPages(texts::Pages())) ADD_FAILURE() << Describe(problem);
+}
+
+TEST(Lizo13Texts, PagesHoldsEveryDeclaredPageOnce) {
+    const auto pages = texts::Pages();
+    EXPECT_EQ(pages.size(), std::size(kDeclared));
+    for (const Declared& d : kDeclared) {
+        EXPECT_EQ(d.page->name, d.name);
+        const auto named = [&](const ProsePage& p) { return p.name == d.name; };
+        ASSERT_EQ(std::count_if(pages.begin(), pages.end(), named), 1) << d.name;
+        EXPECT_EQ(std::find_if(pages.begin(), pages.end(), named)->text, d.page->text) << d.name;
+        const auto sameText = [&](const ProsePage& p) { return p.text == d.page->text; };
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(), sameText), 1) << d.name << " shares its text";
+    }
+}
+
+// The lint measures each page against the area the page states, so the area
+// itself must be the lesson's paragraph above its prompt box.
+TEST(Lizo13Texts, EveryPageIsWrittenForTheLessonsParagraph) {
+    for (const ProsePage& p : texts::Pages()) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.x, 0);
+        EXPECT_EQ(p.y, 138);
+        EXPECT_EQ(p.bottom, 188);
+        EXPECT_EQ(p.rules.wrapAfter, kLessonText.wrapAfter);
+        EXPECT_EQ(p.rules.arrowOverlay, kLessonText.arrowOverlay);
+        if (p.name != "kClosingRemark") {
+            EXPECT_TRUE(p.highlight.empty());
+        }
+    }
+}
+
+// Mistakes the glyph table cannot see: an accent over a consonant or a
+// blank; a tilde letter (] or \) written after the vowel it already is, as
+// if it were a mark, which draws that vowel twice; a lower-case letter (the
+// lessons' symbols) typed into prose; and a lowering or raising left open,
+// which shifts the rest of the page.
+TEST(Lizo13Texts, EveryPageKeepsTheNotation) {
+    for (const ProsePage& p : texts::Pages()) {
+        SCOPED_TRACE(p.name);
+        int shift = 0;
+        for (std::size_t i = 0; i < p.text.size(); ++i) {
+            const char c = p.text[i];
+            if (const std::string_view vowels = VowelsTaking(c); !vowels.empty()) {
+                EXPECT_TRUE(i > 0 && vowels.find(p.text[i - 1]) != std::string_view::npos)
+                    << "'" << c << "' " << Around(p.text, i);
+            }
+            if (c == ']' || c == '\\') {
+                EXPECT_FALSE(i > 0 && (p.text[i - 1] == 'A' || p.text[i - 1] == 'O'))
+                    << "a vowel before its tilde letter " << Around(p.text, i);
+            }
+            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower-case '" << c << "' at " << i;
+            if (c == '$') ++shift;
+            if (c == '&') --shift;
+        }
+        EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
+    }
+}
+
+TEST(Lizo13Texts, ClosingRemarkHighlightsArtificialRainOnce) {
+    const ProsePage& remark = texts::kClosingRemark;
+    EXPECT_EQ(remark.highlight, "CHUVA ARTIFICIAL");
+    EXPECT_EQ(remark.highlightColour, 13);
+    const std::size_t first = remark.text.find(remark.highlight);
+    ASSERT_NE(first, std::string_view::npos) << "the words are missing or broken across a line";
+    EXPECT_EQ(remark.text.find(remark.highlight, first + 1), std::string_view::npos);
+}
+
+}  // namespace
+}  // namespace nubelia::lizo13
