@@ -21,6 +21,7 @@ Lesson::~Lesson() = default;
 void Lesson::Run() {
     display_ = SetUpDisplay(console, gfx, ProgramKind::Lesson, constants.degToRad);
     glyphs = LoadGlyphFont(console);
+    GlyphsLoaded();
     // A teacher who asks for a screen goes straight to it.
     if (requestedScreen_ == 0) TitleScreen();
     Screens(Repeat::FromStart);
@@ -112,6 +113,16 @@ char Lesson::WaitLetter(std::string_view letters) {
         const Key key = console.WaitKey();
         for (const char letter : letters)
             if (key.Is(letter)) return letter;
+    }
+}
+
+void Lesson::Blink(const std::function<void(int)>& draw, double delay) {
+    while (true) {
+        draw(0);
+        Pause(delay);
+        draw(1);
+        Pause(delay);
+        if (console.PollKey()) return;
     }
 }
 

@@ -4,6 +4,7 @@
 // the lower area), the end screen and the repeat, parameterised by one row
 // of constants per lesson.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,9 @@ protected:
     // The end screen; returns when the lesson is to run again. The
     // standard form offers R to repeat and T for the menu.
     virtual void EndScreen();
+    // Right after the glyphs are loaded, for a lesson that keeps entries of
+    // its own in place of some for the whole run.
+    virtual void GlyphsLoaded() {}
 
     // ---- the frame's routines ----
     void TitleScreen();
@@ -95,6 +99,10 @@ protected:
     Key ReadKey();
     // Waits for one of the letters (either case), ignoring every other key.
     char WaitLetter(std::string_view letters);
+    // Redraws a figure alternately in its two colour sets (draw(0), draw(1))
+    // with the delay after each, looking at the keyboard once a cycle; the
+    // first key ends it and is used up.
+    void Blink(const std::function<void(int)>& draw, double delay);
     void ContinuePrompt();
     void ClearLowerArea();
     // Starts the menu program; returns only if it could not be started,

@@ -55,6 +55,38 @@ std::string NumberText(float value) {
     return text.append(exponentForm ? ExponentForm(digits, exponent) : DecimalForm(digits, exponent));
 }
 
+float LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number += c;
+    }
+    if (!digits) return 0;
+    // An exponent counts only when at least one digit follows it.
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        const std::size_t first = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - first < 4) exponent += text[j++];
+        if (j > first) number += exponent;
+    }
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > 3.4e38) return 0;
+    return static_cast<float>(value);
+}
+
 std::string NumberText(int value) {
     std::string text = value < 0 ? "" : " ";
     return text.append(std::to_string(value));

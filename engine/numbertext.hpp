@@ -3,6 +3,7 @@
 // command strings splice it: " 18", " .5", "-.25", " 1.234568E+07".
 
 #include <string>
+#include <string_view>
 
 namespace nubelia {
 
@@ -14,5 +15,11 @@ std::string NumberText(float value);
 
 // The same for a whole number (counters, coordinates, colours).
 std::string NumberText(int value);
+
+// The number a typed answer starts with, as the lessons read their answers:
+// leading blanks, a sign, digits with one decimal point, an exponent
+// (E or D, with its sign); reading stops at the first character that cannot
+// continue the number. A text that does not start with one gives 0.
+float LeadingNumber(std::string_view text);
 
 }  // namespace nubelia

@@ -50,3 +50,20 @@ TEST(NumberText, WholeNumbersForCoordinatesAndColours) {
 
 }  // namespace
 }  // namespace nubelia
+
+namespace nubelia {
+namespace {
+
+TEST(LeadingNumber, ReadsTheNumberATypedAnswerStartsWith) {
+    const std::pair<const char*, float> cases[] = {
+        {"", 0},          {"ABC", 0},        {"  12", 12},      {"12ABC", 12},   {"-8.03", -8.03f},
+        {"+40", 40},      {"-.5", -0.5f},    {".61", 0.61f},    {"1.2.3", 1.2f}, {"2100.5", 2100.5f},
+        {"1E3", 1000},    {"1e-2", 0.01f},   {"1D2", 100},      {"3E", 3},       {"3E+", 3},
+        {"-", 0},         {".", 0},          {"- 5", 0},        {"7 8", 7},      {"1E999", 0},
+        {"99999999999999999999999999999999999999999999", 0},
+    };
+    for (const auto& [text, value] : cases) EXPECT_FLOAT_EQ(LeadingNumber(text), value) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace nubelia
