@@ -1,0 +1,25 @@
+#pragma once
+// The lesson's stored tables.
+
+#include <array>
+#include <string_view>
+
+namespace nubelia::lizo6 {
+
+// January to December, as a common year has them; February gains its 29th
+// day in the years the lesson counts as leap years.
+inline constexpr std::array<int, 12> kMonthLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The months' names as the results page shows them, a blank either side.
+inline constexpr std::array<std::string_view, 12> kMonthNames{
+    " JAN ", " FEV ", " MAR ", " ABR ", " MAI ", " JUN ", " JUL ", " AGO ", " SET ", " OUT ", " NOV ", " DEZ ",
+};
+
+// The three glyphs the lesson keeps in place of the loaded ones: a small
+// arrow head laid over the letter before it (vector names), and the
+// symbols of the declination and of the hour angle.
+inline constexpr std::string_view kVectorArrow = "bu3r4nhng";
+inline constexpr std::string_view kDeclinationSymbol = "bd3nedfr2eu2h2uer";
+inline constexpr std::string_view kHourAngleSymbol = "bd5nu7u4r3d4";
+
+}  // namespace nubelia::lizo6

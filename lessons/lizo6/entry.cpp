@@ -1,0 +1,204 @@
+// The calculator's questions: a place name, its latitude and a date, each
+// answer checked against its range and asked again until it fits, then the
+// sun's position for that day.
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "engine/console.hpp"
+#include "engine/numbertext.hpp"
+#include "lessons/lizo6/data.hpp"
+#include "lessons/lizo6/lizo6.hpp"
+
+namespace nubelia::lizo6 {
+
+namespace {
+
+// The name's prompt and the text cell where it is typed; any name is taken.
+constexpr int kNamePromptY = 40;
+constexpr int kNameRow = 8, kNameColumn = 2;
+
+// A checked question: its prompt's place, the text cell where the answer is
+// typed, and the band of the screen cleared before it is asked again. The
+// bands leave the earlier answers above them standing.
+struct Question {
+    int promptY;
+    int row, col;
+    int bandTop, bandBottom;
+};
+
+constexpr Question kLatitudeQuestion{72, 10, 33, 65, 90};
+constexpr Question kYearQuestion{90, 12, 24, 80, 100};
+constexpr Question kMonthQuestion{106, 14, 24, 102, 124};
+constexpr Question kDayQuestion{123, 16, 24, 118, 138};
+
+constexpr int kPromptColour = 10;
+constexpr int kSiteNameColour = 11;
+constexpr int kSiteNameX = 0, kSiteNameY = 30;
+
+constexpr std::string_view kNamePrompt = "DIGITE O NOME DO LOCAL (ATE' 30 CARACTERES):";
+constexpr std::string_view kLatitudePrompt = "DIGITE A LATITUDE (@. `) DE -40.0 A +40.0 :";
+constexpr std::string_view kYearPrompt = "DIGITE O ANO (1900 A 2100)";
+constexpr std::string_view kMonthPrompt = "DIGITE O ME^S (1 A 12) ";
+constexpr std::string_view kDayPromptStart = "DIGITE O DIA (1 A";
+constexpr std::string_view kDayPromptEnd = ") ";
+constexpr std::string_view kMinutesError = "VALOR DOS MINUTOS ERRADO";
+
+constexpr std::size_t kNameLength = 30;
+constexpr std::string_view kNoName = "LOCAL SEM NOME";
+
+constexpr float kLatitudeLimit = 40;
+// The latitude is typed as degrees and minutes, D.MM: the fraction .MM is
+// minutes over a hundred, so .60 is the largest that means whole minutes.
+constexpr float kLargestMinutes = 0.6f;
+// A fraction typed as .60 reaches the program with the rounding error of a
+// single-precision number of up to 40 (a few millionths) either way, so
+// 8.60 would be refused as wrong minutes while 9.60 is accepted; answers are
+// compared with that much room. No minutes can be typed that finely in the
+// eight cells of the answer.
+constexpr float kTypedFractionNoise = 5e-6f;
+// Minutes over a hundred to degrees: 100/60.
+constexpr float kMinutesToDegrees = 1.666667f;
+
+constexpr float kFirstYear = 1900, kLastYear = 2100;
+constexpr float kMonths = 12;
+constexpr int kFebruary = 2;
+constexpr int kLeapFebruary = 29;
+constexpr float kLeapCycle = 4;
+
+// Whether a typed value lies in [low, high]; a value that is not a finite
+// number never does.
+bool Inside(float value, float low, float high) { return std::isfinite(value) && value >= low && value <= high; }
+
+// The name as the lesson's text renderer can show it: upper case, and a
+// blank for every character it has no glyph for. '#', '$' and '&' are
+// blanked too: to the renderer they are a line break and the sub- and
+// superscript shifts, which a place name never means, and they would break
+// or shift the name wherever it is shown.
+// An accented letter comes from the line reader as one Latin-1 byte above
+// 122, which the font cannot draw: it becomes a blank like the rest.
+char ShownNameCharacter(char typed) {
+    const int code = static_cast<unsigned char>(typed);
+    if (code >= 'a' && code <= 'z') return static_cast<char>(code - 'a' + 'A');
+    if (code < 32 || code > 122) return ' ';
+    if (typed == '#' || typed == '$' || typed == '&') return ' ';
+    return typed;
+}
+
+std::string ShownSiteName(std::string_view typed) {
+    typed = typed.substr(0, kNameLength);
+    if (typed.empty()) return std::string(kNoName);
+    std::string name;
+    for (const char c : typed) name += ShownNameCharacter(c);
+    return name;
+}
+
+enum class LatitudeCheck { Accepted, OutOfRange, WrongMinutes };
+
+// Reads a typed D.MM latitude into the place: the decimal degrees the
+// computation uses and the degrees and minutes shown on the summary page.
+LatitudeCheck TakeLatitude(float typed, Site& site) {
+    if (!Inside(typed, -kLatitudeLimit, kLatitudeLimit)) return LatitudeCheck::OutOfRange;
+    const float sign = typed > 0 ? 1.0f : typed < 0 ? -1.0f : 0.0f;
+    const float magnitude = std::fabs(typed);
+    const float degrees = std::trunc(magnitude);
+    const float fraction = magnitude - degrees;
+    if (fraction > kLargestMinutes + kTypedFractionNoise) return LatitudeCheck::WrongMinutes;
+    site.latitude = sign * (degrees + fraction * kMinutesToDegrees);
+    site.shownDegrees = static_cast<int>(degrees);
+    // The minutes are shown as they were typed. Converting the fraction to
+    // degrees and back in single precision would show a typed -8.03 as
+    // 8 degrees 2 minutes, and about four typed values in ten a minute short.
+    site.shownMinutes = static_cast<int>(std::lround(100.0f * fraction));
+    // The sign is kept apart from the degrees, so that a latitude between
+    // -1 and 0 still reads as southern when its whole degrees are 0.
+    site.shownSouth = typed < 0;
+    return LatitudeCheck::Accepted;
+}
+
+bool IsLeapYear(float year) {
+    const float quarter = year / kLeapCycle;
+    return quarter == std::floor(quarter);
+}
+
+}  // namespace
+
+void Lizo6::EnterSiteAndDate() {
+    HeaderBar();
+    DrawTextAt(0, kNamePromptY, ColourMap(kPromptColour), kNamePrompt);
+    site_.name = ShownSiteName(console.ReadLine(kNameRow, kNameColumn));
+    EnterLatitude();
+    EnterYear();
+    EnterMonthAndDay();
+    sun_ = SunPosition(site_.latitude, date_.year, date_.month, date_.day, DegToRad());
+}
+
+void Lizo6::EnterDate() {
+    HeaderBar();  // on a cleared screen
+    DrawTextAt(kSiteNameX, kSiteNameY, ColourMap(kSiteNameColour), site_.name);
+    EnterMonthAndDay();
+    sun_ = SunPosition(site_.latitude, date_.year, date_.month, date_.day, DegToRad());
+}
+
+void Lizo6::EnterLatitude() {
+    const Question& q = kLatitudeQuestion;
+    while (true) {
+        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), kLatitudePrompt);
+        const float typed = LeadingNumber(console.ReadLine(q.row, q.col));
+        const LatitudeCheck check = TakeLatitude(typed, site_);
+        if (check == LatitudeCheck::Accepted) return;
+        if (check == LatitudeCheck::WrongMinutes)
+            RangeError(kMinutesError);
+        else
+            RangeError();
+        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
+    }
+}
+
+void Lizo6::EnterYear() {
+    const Question& q = kYearQuestion;
+    while (true) {
+        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), kYearPrompt);
+        const float typed = LeadingNumber(console.ReadLine(q.row, q.col));
+        if (Inside(typed, kFirstYear, kLastYear)) {
+            date_.year = std::floor(typed);
+            break;
+        }
+        RangeError();
+        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
+    }
+    // Each year starts from the common year's months, so February loses the
+    // 29th day of an earlier leap year when another year is chosen.
+    monthLength_ = kMonthLengths;
+    if (IsLeapYear(date_.year)) monthLength_[kFebruary - 1] = kLeapFebruary;
+}
+
+void Lizo6::EnterMonthAndDay() {
+    while (true) {
+        const Question& q = kMonthQuestion;
+        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), kMonthPrompt);
+        const float month = std::floor(LeadingNumber(console.ReadLine(q.row, q.col)));
+        if (Inside(month, 1, kMonths)) {
+            date_.month = month;
+            break;
+        }
+        RangeError();
+        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
+    }
+    const int length = monthLength_[static_cast<std::size_t>(date_.month) - 1];
+    const std::string dayPrompt = std::string(kDayPromptStart) + NumberText(length) + std::string(kDayPromptEnd);
+    while (true) {
+        const Question& q = kDayQuestion;
+        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), dayPrompt);
+        const float day = std::floor(LeadingNumber(console.ReadLine(q.row, q.col)));
+        if (Inside(day, 1, static_cast<float>(length))) {
+            date_.day = day;
+            return;
+        }
+        RangeError();
+        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
+    }
+}
+
+}  // namespace nubelia::lizo6

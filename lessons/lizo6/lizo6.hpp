@@ -1,0 +1,88 @@
+#pragma once
+// LIZO6, position of the sun: the sun's apparent daily motion, the
+// celestial geometry that gives its zenith angle and azimuth, and a
+// calculator of the sun's position, sunrise, sunset, day length and
+// radiation for a place and a date, with a chart of the sun's path.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/frame.hpp"
+#include "engine/prose.hpp"
+#include "lessons/lizo6/data.hpp"
+#include "lessons/lizo6/sun.hpp"
+
+namespace nubelia::lizo6 {
+
+// The place as typed and as shown.
+struct Site {
+    std::string name = "LOCAL SEM NOME";
+    float latitude = 0;        // decimal degrees, negative in the south
+    int shownDegrees = 0;      // as typed: whole degrees and minutes of D.MM
+    int shownMinutes = 0;
+    bool shownSouth = false;   // the sign, kept even when the degrees are 0
+};
+
+struct Date {
+    float year = 2000;
+    float month = 1;
+    float day = 1;
+};
+
+class Lizo6 final : public Lesson {
+public:
+    explicit Lizo6(Console& console);
+
+protected:
+    void GlyphsLoaded() override;
+    void Screens(Repeat from) override;
+    // The lesson's own end menu: a new date, a new place and date, the
+    // lesson again from its title, or the series menu.
+    void EndScreen() override;
+
+private:
+    // ---- the explanatory screens ----
+    void DailyMotion();          // 1
+    void ZenithAndAzimuth();     // 2
+    void GeocentricFrame();      // 3
+    void ObserverVertical();     // 4
+    void NorthVector();          // 5
+    void HorizonAndAngles();     // 6
+    void Summary();              // 7
+
+    // ---- the calculator ----
+    void EnterSiteAndDate();
+    void EnterDate();
+    void EnterLatitude();
+    void EnterYear();
+    void EnterMonthAndDay();
+    void ShowResults();
+    void ResultsPage();
+    void SummaryPage();
+    void SkyChart();
+    int EndMenuChoice();
+
+    // ---- the lesson's routines ----
+    void Paragraph(const ProsePage& page);
+    void TextPage(const ProsePage& page);   // Paragraph and ContinueWait
+    void ContinueWait();
+    void ContinueShow();
+    void ClearText();
+    void Delay(double seconds);
+    void HourAngleArc(int colour);
+    void AzimuthFigure(int colour);
+    void HeaderBar();
+    void RangeError(std::string_view message = "VALOR FORA DA FAIXA PERMITIDA");
+    // The text without its blanks, drawn at x 20 in ColourMap(9).
+    void StripSpaces(std::string_view s, int y);
+
+    // ---- state ----
+    Image sunSprite_;
+    Site site_;
+    Date date_;
+    std::array<int, 12> monthLength_ = kMonthLengths;
+    SunDay sun_{};
+};
+
+}  // namespace nubelia::lizo6

@@ -1,0 +1,8 @@
+#include "engine/console.hpp"
+#include "engine/program.hpp"
+#include "lessons/lizo6/lizo6.hpp"
+
+int main(int argc, char** argv) {
+    return nubelia::RunProgram(argc, argv, "lizo6",
+                               [](nubelia::Console& console) { nubelia::lizo6::Lizo6(console).Run(); });
+}

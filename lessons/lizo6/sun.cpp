@@ -1,0 +1,181 @@
+// The sun's position for a place and a day by the classical low-precision
+// solar theory (polynomials in Julian centuries from the start of 1900).
+//
+// The lesson computes in single precision and carries a few sums in double
+// precision, storing them back in single; the casts below mark exactly where
+// a value goes to double and where it is stored single again, so that the
+// numbers shown are the lesson's own. Angles in degrees are multiplied by the
+// lesson's degree-to-radian factor before every trigonometric function.
+
+#include "lessons/lizo6/sun.hpp"
+
+#include <cmath>
+
+namespace nubelia::lizo6 {
+
+namespace {
+
+// INT of the lesson's arithmetic: the whole number at or below the value.
+// The values it cuts here are positive (day counts, centuries of years,
+// azimuths); a zenith angle of a sun below the horizon would be cut downwards.
+float Int(float v) { return std::floor(v); }
+
+// The lesson shows its angles cut (not rounded) to hundredths of a degree.
+float CutToHundredths(float v) { return Int(100 * v) / 100; }
+
+// The Gregorian correction of the day count; the calendar reform of
+// 15 October 1582 is where it starts.
+float GregorianCorrection(float dateNumber, float y) {
+    if (static_cast<double>(dateNumber) < 1582.1015) return 0;
+    const float a = Int(y / 100);
+    return 2 - a + Int(a * 0.25f);
+}
+
+// L: grows by some 36000 degrees a century and is left unreduced; only the
+// apparent longitude made from it is brought below 360.
+float MeanLongitude(float t) {
+    const float square = 0.0003025f * (t * t);
+    return static_cast<float>(279.69688 - static_cast<double>(square) + 36000.76892 * static_cast<double>(t));
+}
+
+float MeanAnomaly(float t) {
+    const float cube = 0.0000033f * (t * t * t);
+    const float square = 0.00015f * (t * t);
+    float m = static_cast<float>(358.47583 - static_cast<double>(cube) - static_cast<double>(square) +
+                                 35999.04975 * static_cast<double>(t));
+    while (m > 360) m -= 360;
+    return m;
+}
+
+double Eccentricity(float t) { return 0.016751f - 0.0000418f * t - 0.000000126f * (t * t); }
+
+// The equation of the centre: the true anomaly less the mean one, degrees.
+float EquationOfCentre(float t, float m, float degToRad) {
+    const float first = 1.91946f - 0.0000418f * t - 0.000014f * (t * t);
+    const float second = 0.020094f - 0.0001f * t;
+    const float third = 0.000293f * std::sin(3 * m * degToRad);
+    return static_cast<float>(static_cast<double>(first) * std::sin(m * degToRad) +
+                              static_cast<double>(second) * std::sin(2 * m * degToRad) + third);
+}
+
+// The obliquity of the ecliptic, with the nodding of the earth's axis that
+// the moon's node drives.
+float Obliquity(float t, float node, float degToRad) {
+    const float square = 0.00000164f * (t * t);
+    const float cube = 0.000000503f * (t * t * t);
+    return static_cast<float>(23.452294 - static_cast<double>(0.0130125f * t) - static_cast<double>(square) +
+                              static_cast<double>(cube) + static_cast<double>(0.00256f * std::cos(node * degToRad)));
+}
+
+// The radius of the ellipse at the true anomaly M + C, in astronomical units.
+float Distance(double e, float m, float c, float degToRad) {
+    const double trueAnomaly = (static_cast<double>(m) + static_cast<double>(c)) * static_cast<double>(degToRad);
+    return static_cast<float>(1.0000002 * (1 - e * e) / (1 + e * std::cos(trueAnomaly)));
+}
+
+// The true longitude, with the nutation in longitude and the aberration.
+float ApparentLongitude(float l, float c, float node, float degToRad) {
+    float lambda = l - 0.00479f * std::sin(node * degToRad) + c - 0.00569f;
+    while (lambda > 360) lambda -= 360;
+    return lambda;
+}
+
+void SetDeclination(SunDay& day, const SunOrbit& orbit, float degToRad) {
+    day.sinDelta = std::sin(orbit.obliquity * degToRad) * std::sin(orbit.longitude * degToRad);
+    day.cosDelta = std::sqrt(1 - day.sinDelta * day.sinDelta);
+    day.declination = std::atan(day.sinDelta / day.cosDelta) / degToRad;
+}
+
+// The hour angle of sunset is the arc cosine of -tan(latitude) tan(declination),
+// written through the arc tangent with 1.5708 for the right angle; the
+// accepted latitudes keep its cosine well inside (-1, 1).
+void SetDayLength(SunDay& day, float latitude, float degToRad) {
+    const float x = -std::tan(latitude * degToRad) * day.sinDelta / day.cosDelta;
+    day.h0 = 1.5708f - std::atan(x / std::sqrt(1 - x * x));
+    day.dayLength = day.h0 / degToRad * 0.1333333f;  // twice H0, at 15 degrees an hour
+    day.sunrise = 12 - 0.5f * day.dayLength;
+    day.sunset = 12 + 0.5f * day.dayLength;
+}
+
+// The day's radiation on a level surface at the top of the atmosphere:
+// 907.5659 is 1440/pi times a solar constant of 1.98 cal cm^-2 min^-1.
+float DailyRadiation(const SunDay& day) {
+    return 907.5659f *
+           (day.h0 * day.sinPhi * day.sinDelta + std::sin(day.h0) * day.cosPhi * day.cosDelta) /
+           (day.distance * day.distance);
+}
+
+// The azimuth from the arc tangent of sin A / cos A, put into its quadrant.
+// With sin A exactly 0 and cos A positive it stays as it is (due north).
+float AzimuthInQuadrant(float a, float x, float y) {
+    if (x > 0 && y > 0) return a;
+    if (x < 0 && y >= 0) return a + 180;
+    if (x > 0 && y < 0) return a + 360;
+    if (x < 0 && y < 0) return a + 180;
+    return a;
+}
+
+}  // namespace
+
+float JulianDay(float year, float month, float day) {
+    const float dateNumber = year + month / 100 + day / 10000;
+    // January and February count as months 13 and 14 of the year before, so
+    // that a leap day falls at the end of the counted year.
+    float y = year;
+    float m = month;
+    if (month <= 2) {
+        y = year - 1;
+        m = month + 12;
+    }
+    const float b = GregorianCorrection(dateNumber, y);
+    const float days = Int(365.25f * y) + Int(30.6001f * m + 30.6001f) + day;
+    // A whole number plus one half, exact in single precision.
+    return static_cast<float>(static_cast<double>(days) + static_cast<double>(b) + 1720994.5);
+}
+
+SunOrbit SunOrbitAt(float julianDay, float degToRad) {
+    SunOrbit o;
+    o.centuries = julianDay * 2.737851E-05f - 66.11964f;
+    const float t = o.centuries;
+    o.meanLongitude = MeanLongitude(t);
+    o.meanAnomaly = MeanAnomaly(t);
+    o.eccentricity = Eccentricity(t);
+    o.centre = EquationOfCentre(t, o.meanAnomaly, degToRad);
+    o.node = 259.18f - 1934.14f * t;
+    o.obliquity = Obliquity(t, o.node, degToRad);
+    o.distance = Distance(o.eccentricity, o.meanAnomaly, o.centre, degToRad);
+    o.longitude = ApparentLongitude(o.meanLongitude, o.centre, o.node, degToRad);
+    return o;
+}
+
+SunDay SunPosition(float latitude, float year, float month, float day, float degToRad) {
+    const SunOrbit orbit = SunOrbitAt(JulianDay(year, month, day), degToRad);
+    SunDay d;
+    d.distance = orbit.distance;
+    SetDeclination(d, orbit, degToRad);
+    d.sinPhi = std::sin(latitude * degToRad);
+    d.cosPhi = std::cos(latitude * degToRad);
+    SetDayLength(d, latitude, degToRad);
+    d.radiation = DailyRadiation(d);
+    d.sunriseAzimuth = ZenithAzimuth(d, d.h0, degToRad).azimuth;
+    return d;
+}
+
+Bearing ZenithAzimuth(const SunDay& day, float h, float degToRad) {
+    const float cosZ = day.sinPhi * day.sinDelta + std::cos(h) * day.cosPhi * day.cosDelta;
+    // Near the zenith the azimuth is ill defined; the sun is put straight up.
+    if (std::fabs(cosZ) > 0.999f) return Bearing{0, 0};
+    const float sinZ = std::sqrt(1 - cosZ * cosZ);
+    const float x = (day.sinDelta - cosZ * day.sinPhi) / (sinZ * day.cosPhi);  // cos A
+    const float y = std::sin(h) * day.cosDelta / sinZ;                          // sin A
+    float a;
+    if (std::fabs(x) <= 0.0001f && h != 0) {
+        a = h > 0 ? 90.0f : 270.0f;  // due east before noon, due west after
+    } else {
+        a = AzimuthInQuadrant(std::atan(y / x) / degToRad, x, y);
+    }
+    const float z = std::fabs(cosZ) < 0.0001f ? 90.0f : std::atan(sinZ / cosZ) / degToRad;
+    return Bearing{CutToHundredths(z), CutToHundredths(a)};
+}
+
+}  // namespace nubelia::lizo6
