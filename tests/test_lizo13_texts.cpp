@@ -6,16 +6,13 @@
 #include <string_view>
 
 #include "lessons/lizo13/texts.hpp"
+#include "tests/support/prose_checks.hpp"
 #include "tools/textlint.hpp"
 
 namespace nubelia::lizo13 {
 namespace {
 
-// Every page the lesson declares, with the name it reports itself under.
-struct Declared {
-    std::string_view name;
-    const ProsePage* page;
-};
+using test::Declared;
 
 const Declared kDeclared[] = {
     {"kSurfaceMolecules", &texts::kSurfaceMolecules},
@@ -60,19 +57,8 @@ const Declared kDeclared[] = {
     {"kClosingRemark", &texts::kClosingRemark},
 };
 
-// The vowels each accent mark of the notation may stand after.
-std::string_view VowelsTaking(char mark) {
-    switch (mark) {
-        case '\'': return "AEIOU";
-        case '^': return "AEO";
-        case '`': return "A";
-        default: return {};
-    }
-}
-
-std::string Around(std::string_view text, std::size_t i) {
-    return "at " + std::to_string(i) + ": \"" + std::string(text.substr(i > 10 ? i - 10 : 0, 12)) + "\"";
-}
+using test::Around;
+using test::VowelsTaking;
 
 // Fitting the area, wrapping between words, keeping accents on their line
 // and staying inside the glyph table are all the lint's checks.
@@ -81,16 +67,7 @@ TEST(Lizo13Texts, EveryPageLaysOutCleanly) {
 }
 
 TEST(Lizo13Texts, PagesHoldsEveryDeclaredPageOnce) {
-    const auto pages = texts::Pages();
-    EXPECT_EQ(pages.size(), std::size(kDeclared));
-    for (const Declared& d : kDeclared) {
-        EXPECT_EQ(d.page->name, d.name);
-        const auto named = [&](const ProsePage& p) { return p.name == d.name; };
-        ASSERT_EQ(std::count_if(pages.begin(), pages.end(), named), 1) << d.name;
-        EXPECT_EQ(std::find_if(pages.begin(), pages.end(), named)->text, d.page->text) << d.name;
-        const auto sameText = [&](const ProsePage& p) { return p.text == d.page->text; };
-        EXPECT_EQ(std::count_if(pages.begin(), pages.end(), sameText), 1) << d.name << " shares its text";
-    }
+    test::ExpectEveryDeclaredPageOnce(texts::Pages(), kDeclared);
 }
 
 // The lint measures each page against the area the page states, so the area

@@ -1,0 +1,51 @@
+#pragma once
+// Checks every lesson's prose tests share: its pages declared once each,
+// and the notation's rules about accents.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/prose.hpp"
+
+namespace nubelia::test {
+
+// A page a lesson declares, with the name it reports itself under.
+struct Declared {
+    std::string_view name;
+    const ProsePage* page;
+};
+
+// Every declared page is in the lesson's list exactly once, under its
+// name, and no two pages share a text.
+inline void ExpectEveryDeclaredPageOnce(std::span<const ProsePage> pages, std::span<const Declared> declared) {
+    EXPECT_EQ(pages.size(), declared.size());
+    for (const Declared& d : declared) {
+        EXPECT_EQ(d.page->name, d.name);
+        const auto named = [&](const ProsePage& p) { return p.name == d.name; };
+        ASSERT_EQ(std::count_if(pages.begin(), pages.end(), named), 1) << d.name;
+        EXPECT_EQ(std::find_if(pages.begin(), pages.end(), named)->text, d.page->text) << d.name;
+        const auto sameText = [&](const ProsePage& p) { return p.text == d.page->text; };
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(), sameText), 1) << d.name << " shares its text";
+    }
+}
+
+// The vowels each accent mark of the notation may stand after.
+inline std::string_view VowelsTaking(char mark) {
+    switch (mark) {
+        case '\'': return "AEIOU";
+        case '^': return "AEO";
+        case '`': return "A";
+        default: return {};
+    }
+}
+
+// A piece of text around a position, for messages.
+inline std::string Around(std::string_view text, std::size_t i) {
+    return "at " + std::to_string(i) + ": \"" + std::string(text.substr(i > 10 ? i - 10 : 0, 12)) + "\"";
+}
+
+}  // namespace nubelia::test
