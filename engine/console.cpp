@@ -173,13 +173,16 @@ std::optional<std::vector<std::uint8_t>> Console::ReadDataFile(const std::string
 
 std::string Console::StartProgram(std::string_view name) {
     if (!IsSeriesProgram(name)) return std::string(name).append(" is not a program of the series");
-    const std::string lower = Lower(name);
-    const std::string path = host::JoinPath(host::ExecutableDir(), lower);
-    if (!host::IsExecutableFile(path)) return "program " + lower + " is not installed (looked for " + path + ")";
+    return Launch(Lower(name));
+}
+
+std::string Console::Launch(const std::string& program) {
+    const std::string path = host::JoinPath(host::ExecutableDir(), program);
+    if (!host::IsExecutableFile(path)) return "program " + program + " is not installed (looked for " + path + ")";
     std::vector<std::string> args{path};
     for (std::string& a : UserArguments(options_)) args.push_back(std::move(a));
     AddChainArguments(args);
-    BeforeStart(lower);
+    BeforeStart(program);
     return host::Exec(path, args);
 }
 

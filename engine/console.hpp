@@ -115,6 +115,11 @@ protected:
     virtual std::optional<Key> NextKey(bool block) = 0;
     virtual void TraceInput(int row, int col, std::string_view text);
     virtual void TraceProgram(int colours);
+    // Replaces this program by the named one of the series (its name checked
+    // and in lower case); returns only on failure, with the reason. By
+    // default the sibling executable beside this one is started in place
+    // of this process.
+    virtual std::string Launch(const std::string& program);
     // Arguments only the backend knows for the next program, and what it
     // must do right before it is replaced.
     virtual void AddChainArguments(std::vector<std::string>& args) = 0;
