@@ -38,13 +38,19 @@ void Lizo6::GlyphsLoaded() {
 }
 
 void Lizo6::Screens(Repeat) {
-    using Screen = void (Lizo6::*)();
-    static constexpr Screen kScreens[] = {&Lizo6::DailyMotion,      &Lizo6::ZenithAndAzimuth, &Lizo6::GeocentricFrame,
-                                          &Lizo6::ObserverVertical, &Lizo6::NorthVector,      &Lizo6::HorizonAndAngles,
-                                          &Lizo6::Summary};
     const int asked = TakeRequestedScreen();
     const int first = asked >= 1 && asked <= kCalculator ? asked : 1;
-    for (int screen = first; screen < kCalculator; ++screen) (this->*kScreens[screen - 1])();
+    for (int screen = first; screen < kCalculator; ++screen) {
+        switch (screen) {
+            case 1: DailyMotion(); break;
+            case 2: ZenithAndAzimuth(); break;
+            case 3: GeocentricFrame(); break;
+            case 4: ObserverVertical(); break;
+            case 5: NorthVector(); break;
+            case 6: HorizonAndAngles(); break;
+            default: Summary(); break;
+        }
+    }
     EnterSiteAndDate();
     ShowResults();
 }
