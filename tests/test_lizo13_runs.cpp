@@ -81,15 +81,6 @@ void ExpectPlacedTexts(const test::HeadlessRun& run, int colours) {
     }
 }
 
-// The title's upper panel is the one region meant to be this large; any
-// other paint this big ran out through a gap in an outline.
-void ExpectNoPaintFloods(const test::HeadlessRun& run) {
-    for (const auto& p : EventsOf(run.trace, "paint")) {
-        if (p.at("x") == "107" && p.at("y") == "1") continue;
-        EXPECT_LT(std::stoi(p.at("pixels")), 16000) << "paint at " << p.at("x") << "," << p.at("y");
-    }
-}
-
 void ExpectEndsInTheMenu(const test::HeadlessRun& run) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(Field(EventsOf(run.trace, "start"), "name"), std::vector<std::string>{"zenitro"});
@@ -108,7 +99,7 @@ TEST_P(StraightThrough, FromTheTitleToTheMenu) {
     const auto run = RunLesson("lizo13_straight" + std::to_string(colours), Repeat("c", 80) + "m x", colours);
     ExpectEndsInTheMenu(run);
     ExpectPlacedTexts(run, colours);
-    ExpectNoPaintFloods(run);
+    test::ExpectNoPaintFloods(run.trace);
     EXPECT_EQ(test::TimesDrawn(run.trace, "DISPOSI[]O ESQUEMA'TICA DE MOLE'CULAS DE A'GUA"), 1);
 }
 
@@ -138,7 +129,7 @@ TEST(Lizo13Repeats, EveryRepeatPointTakenOnce) {
     for (const auto& k : keys) script += k + " ";
     const auto run = RunLesson("lizo13_repeats", script, 16);
     ExpectEndsInTheMenu(run);
-    ExpectNoPaintFloods(run);
+    test::ExpectNoPaintFloods(run.trace);
     const std::map<std::string, int> drawn{
         {"DISPOSI[]O ESQUEMA'TICA DE MOLE'CULAS DE A'GUA", 2},  // screen 1, again after 2's R
         {std::string(texts::kParticles.text), 2},              // screen 3, again after the end's R

@@ -64,11 +64,8 @@ TEST_P(WholeRun, ThroughEveryChoiceOfTheEndMenuToTheMenu) {
                      t.at("y") == std::to_string(page.y);
         EXPECT_EQ(drawn, 2) << page.name;
     }
-    // Beyond the title's upper panel, no paint may flood: an outline was open.
-    for (const auto& p : EventsOf(run.trace, "paint")) {
-        if (p.at("x") == "107" && p.at("y") == "1") continue;
-        EXPECT_LT(std::stoi(p.at("pixels")), 20000) << "paint at " << p.at("x") << "," << p.at("y");
-    }
+    // The horizon disc of the sky chart is the one other large region.
+    test::ExpectNoPaintFloods(run.trace, 16000, {{220, 90}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lizo6, WholeRun, ::testing::Values(16, 4));

@@ -1,6 +1,8 @@
 #include "tests/support/run.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +119,17 @@ int TimesDrawn(const std::vector<TraceEvent>& trace, std::string_view text) {
     int n = 0;
     for (const auto& e : trace) n += e.at("ev") == "text" && e.at("text") == text;
     return n;
+}
+
+void ExpectNoPaintFloods(const std::vector<TraceEvent>& trace, int limit, const std::vector<PaintSeed>& expected) {
+    std::vector<PaintSeed> allowed = expected;
+    allowed.push_back({107, 1});  // the title screen's upper panel
+    for (const TraceEvent& p : EventsOf(trace, "paint")) {
+        const int x = std::stoi(p.at("x")), y = std::stoi(p.at("y"));
+        const bool seen = std::any_of(allowed.begin(), allowed.end(), [&](PaintSeed s) { return s.x == x && s.y == y; });
+        if (seen) continue;
+        EXPECT_LT(std::stoi(p.at("pixels")), limit) << "paint at " << x << "," << y << " flooded";
+    }
 }
 
 std::vector<std::string> Field(const std::vector<TraceEvent>& events, const std::string& key) {

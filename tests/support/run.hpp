@@ -32,6 +32,16 @@ HeadlessRun RunHeadless(const std::string& program, const std::string& name, std
 // How many text events drew exactly this text.
 int TimesDrawn(const std::vector<TraceEvent>& trace, std::string_view text);
 
+// Where a paint started, for paints a test expects to cover a large region.
+struct PaintSeed {
+    int x, y;
+};
+// Fails every paint that filled more than `limit` pixels — an outline
+// with a gap floods most of the screen — except those started at an
+// expected seed. The title screen's upper panel is always expected.
+void ExpectNoPaintFloods(const std::vector<TraceEvent>& trace, int limit = 16000,
+                         const std::vector<PaintSeed>& expected = {});
+
 // The values of one field over a list of events.
 std::vector<std::string> Field(const std::vector<TraceEvent>& events, const std::string& key);
 
