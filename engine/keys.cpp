@@ -1,9 +1,10 @@
 #include "engine/keys.hpp"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
+#include <utility>
+
+#include "engine/numbertext.hpp"
 
 namespace nubelia {
 
@@ -90,9 +91,7 @@ KeyScriptResult ParseKeyScript(std::string_view script, double keyGap) {
         if (token.starts_with("wait:")) {
             const std::string_view number = token.substr(5);
             double seconds = 0;
-            const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-            if (ec != std::errc() || ptr != number.data() + number.size() || !(seconds >= 0) ||
-                !std::isfinite(seconds))
+            if (!ReadReal(number, seconds) || !(seconds >= 0))
                 return fail("key script: bad wait '" + std::string(token) + "'");
             pendingWait += seconds;
             continue;

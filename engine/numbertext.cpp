@@ -87,6 +87,32 @@ float LeadingNumber(std::string_view text) {
     return static_cast<float>(value);
 }
 
+bool ReadReal(std::string_view text, double& out) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    if (i != text.size()) return false;
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
 std::string NumberText(int value) {
     std::string text = value < 0 ? "" : " ";
     return text.append(std::to_string(value));

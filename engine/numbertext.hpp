@@ -22,4 +22,9 @@ std::string NumberText(int value);
 // continue the number. A text that does not start with one gives 0.
 float LeadingNumber(std::string_view text);
 
+// A whole text read as one real number — as options and key scripts give
+// them: an optional minus, digits with at most one point, an optional
+// exponent. False for anything else, and for a value beyond a double.
+bool ReadReal(std::string_view text, double& out);
+
 }  // namespace nubelia

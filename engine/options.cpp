@@ -1,19 +1,17 @@
 #include "engine/options.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+
+#include "engine/numbertext.hpp"
 
 namespace nubelia {
 
 namespace {
 
-bool ToDouble(std::string_view text, double& out) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
-}
+bool ToDouble(std::string_view text, double& out) { return ReadReal(text, out); }
 
 bool ToInt(std::string_view text, long long& out) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);

@@ -67,3 +67,24 @@ TEST(LeadingNumber, ReadsTheNumberATypedAnswerStartsWith) {
 
 }  // namespace
 }  // namespace nubelia
+
+namespace nubelia {
+namespace {
+
+TEST(ReadReal, TakesOneWholeNumberAndNothingElse) {
+    const std::pair<const char*, double> good[] = {{"2", 2}, {"0.5", 0.5}, {".5", 0.5}, {"5.", 5}, {"-1.25", -1.25},
+                                                   {"1e3", 1000}, {"2.5E-2", 0.025}, {"3e+2", 300}};
+    for (const auto& [text, value] : good) {
+        double out = -99;
+        EXPECT_TRUE(ReadReal(text, out)) << text;
+        EXPECT_DOUBLE_EQ(out, value) << text;
+    }
+    for (const char* bad : {"", "-", ".", "+2", " 2", "2 ", "2x", "1e", "1e+", "inf", "nan", "0x10", "1.2.3", "1e999"}) {
+        double out = -99;
+        EXPECT_FALSE(ReadReal(bad, out)) << bad;
+        EXPECT_EQ(out, -99) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace nubelia
