@@ -10,6 +10,7 @@
 #include "engine/console.hpp"
 #include "engine/console_png.hpp"
 #include "engine/console_posix.hpp"
+#include "engine/console_trace.hpp"
 #include "engine/display.hpp"
 
 namespace nubelia {
@@ -19,35 +20,6 @@ namespace {
 // Headless runs start at ten in the morning, whatever the real time, so
 // that everything seeded from the clock repeats.
 constexpr double kHeadlessTimeOfDay = 10 * 3600.0;
-
-std::string JsonString(std::string_view bytes) {
-    std::string out = "\"";
-    for (const char ch : bytes) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else if (c >= 0x80) {
-            out += EncodeUtf8(c);  // texts and typed lines are single bytes, read as Latin-1
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string JsonSeconds(double t) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.4f", t);
-    std::string s = buffer;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
 
 class HeadlessConsole final : public Console {
 public:
@@ -79,27 +51,22 @@ public:
     void Present() override {}
 
     void Beep(double hz, double seconds) override {
-        Trace("{\"ev\":\"beep\",\"hz\":" + JsonSeconds(hz) + ",\"s\":" + JsonSeconds(seconds) + ",\"t\":" +
-              JsonSeconds(virtual_) + "}");
+        Trace(trace::BeepEvent(hz, seconds, virtual_));
     }
 
     void TraceText(int x, int y, int colour, std::string_view text) override {
-        Trace("{\"ev\":\"text\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
-              ",\"colour\":" + std::to_string(colour) + ",\"text\":" + JsonString(text) + "}");
+        Trace(trace::TextEvent(x, y, colour, text));
     }
 
     void TracePaint(int x, int y, int fill, int border, int pixels) override {
-        Trace("{\"ev\":\"paint\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
-              ",\"fill\":" + std::to_string(fill) + ",\"border\":" + std::to_string(border) +
-              ",\"pixels\":" + std::to_string(pixels) + "}");
+        Trace(trace::PaintEvent(x, y, fill, border, pixels));
     }
 
     void Finish(int status, std::string_view reason) override {
         if (finished_) return;
         finished_ = true;
         WriteFrame();
-        Trace("{\"ev\":\"exit\",\"status\":" + std::to_string(status) + ",\"reason\":" + JsonString(reason) +
-              ",\"t\":" + JsonSeconds(virtual_) + "}");
+        Trace(trace::ExitEvent(status, reason, virtual_));
         trace_.flush();
     }
 
@@ -132,13 +99,11 @@ protected:
     }
 
     void TraceInput(int row, int col, std::string_view text) override {
-        Trace("{\"ev\":\"input\",\"row\":" + std::to_string(row) + ",\"col\":" + std::to_string(col) +
-              ",\"text\":" + JsonString(text) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+        Trace(trace::InputEvent(row, col, text, virtual_));
     }
 
     void TraceProgram(int colours) override {
-        Trace("{\"ev\":\"program\",\"name\":" + JsonString(Program()) + ",\"colours\":" + std::to_string(colours) +
-              "}");
+        Trace(trace::ProgramEvent(Program(), colours));
     }
 
     void AddChainArguments(std::vector<std::string>& args) override {
@@ -147,7 +112,7 @@ protected:
             // The next program starts now; the key it waits for first comes
             // when it would have come here.
             const double firstGap = std::max(0.0, lastHandover_ + rest.front().gap - virtual_);
-            args.push_back("--first-key-gap=" + JsonSeconds(firstGap));
+            args.push_back("--first-key-gap=" + trace::JsonSeconds(firstGap));
             rest.front().gap = Opts().keyGap;
         }
         args.push_back("--keys=" + FormatKeyScript(rest, Opts().keyGap));
@@ -158,7 +123,7 @@ protected:
     }
 
     void BeforeStart(std::string_view name) override {
-        Trace("{\"ev\":\"start\",\"name\":" + JsonString(name) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+        Trace(trace::StartEvent(name, virtual_));
         trace_.flush();
     }
 
@@ -175,7 +140,7 @@ private:
     Key HandOver() {
         const Key key = keys_[next_++].key;
         WriteFrame();
-        Trace("{\"ev\":\"key\",\"key\":" + JsonString(key.ScriptName()) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+        Trace(trace::KeyEvent(key, virtual_));
         lastHandover_ = virtual_;
         return key;
     }
@@ -188,7 +153,7 @@ private:
         const std::string error = WriteIndexedPng(path, Screen().Pixels(), kScreenWidth, kScreenHeight,
                                                   ModePalette(Screen().ColourCount()));
         if (!error.empty()) throw std::runtime_error(error);
-        Trace("{\"ev\":\"frame\",\"file\":" + JsonString(name) + ",\"t\":" + JsonSeconds(virtual_) + "}");
+        Trace(trace::FrameEvent(name, virtual_));
     }
 
     void Trace(const std::string& line) {
