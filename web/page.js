@@ -1,0 +1,325 @@
+// The page around a program of the series (linked before the program's own
+// code): the page's address becomes the program's command line, the glyph
+// file is put where the program looks for it, and the canvas, the keys, the
+// tones, the trace and every message of the page are handled here for the
+// browser backend (engine/console_web.cpp).
+
+Module.nubelia = (function () {
+  'use strict';
+  // Written for the toolchain's JavaScript optimiser, which misreads
+  // destructuring and spread: neither is used here.
+
+  const kWidth = 320, kHeight = 200;
+  // Bounded like a keyboard buffer, so a key held through a long animation
+  // cannot queue minutes of repeats.
+  const kTypeAhead = 64;
+  const kToneAmplitude = 0.12;
+  const kLowestTone = 20, kHighestTone = 15000, kLongestTone = 5;
+  const kToneEdgeSeconds = 0.002;
+  // An idle audio device is suspended after this, so it costs nothing while
+  // a program waits, yet a run of beeps does not wake it for each one.
+  const kAudioLingerSeconds = 1;
+  // Options that take no value: ?mute=1 is --mute; ?mute=0 leaves it out.
+  const kFlags = new Set(['mute', 'fullscreen', 'help', 'version', 'headless']);
+  // Keys the program takes by name. F5, F11, F12 and every other key stay
+  // the browser's, and so does anything pressed with Ctrl, Alt or Meta.
+  const kNamedKeys = new Set(['Enter', 'Backspace', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
+    'ArrowRight', 'F1', 'F2', 'F3', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10']);
+
+  const pageName = decodeURIComponent(location.pathname.split('/').pop() || '').replace(/\.html$/, '');
+
+  // ---- messages on the page ----
+
+  function say(text) {
+    const box = document.getElementById('message');
+    if (!box) return;
+    box.textContent += (box.textContent ? '\n' : '') + text;
+    box.hidden = false;
+  }
+
+  // ---- the command line from the address ----
+
+  function argumentsFromAddress(search) {
+    const args = [];
+    new URLSearchParams(search).forEach((value, name) => {
+      if (kFlags.has(name) && (value === '' || value === '1')) args.push('--' + name);
+      else if (!(kFlags.has(name) && value === '0')) args.push('--' + name + '=' + value);
+    });
+    return args;
+  }
+
+  // ---- the glyph file, fetched while the program loads ----
+
+  const glyphFile = fetch('alfa.dat', { cache: 'no-cache' })
+    .then((response) => {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.arrayBuffer();
+    })
+    .then((bytes) => new Uint8Array(bytes))
+    .catch((error) => {
+      say('NÃO FOI POSSÍVEL CARREGAR A FONTE alfa.dat (' + error.message + '): as lições não podem ' +
+          'mostrar seus textos. / The glyph file alfa.dat could not be loaded.');
+      return null;
+    });
+
+  // ---- the canvas ----
+
+  let canvas = null, context = null, image = null, image32 = null;
+  const lut = new Uint32Array(256);
+  let firstFrame = true;
+
+  // What the canvas shows, as colour numbers: only the box around what
+  // changed since is converted and sent to the canvas (the menu's flickering
+  // drive lamp is one pixel a frame, not a whole screen).
+  const shown = new Int16Array(kWidth * kHeight).fill(-1);
+
+  function palette(rgb, count) {
+    lut.fill(0xff000000);
+    for (let i = 0; i < count; ++i) {
+      const r = HEAPU8[rgb + 3 * i], g = HEAPU8[rgb + 3 * i + 1], b = HEAPU8[rgb + 3 * i + 2];
+      lut[i] = (0xff000000 | (b << 16) | (g << 8) | r) >>> 0;
+    }
+    shown.fill(-1);
+  }
+
+  function present(pixels) {
+    if (!context) return;
+    const source = HEAPU8.subarray(pixels, pixels + kWidth * kHeight);
+    let x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+    for (let y = 0, i = 0; y < kHeight; ++y) {
+      for (let x = 0; x < kWidth; ++x, ++i) {
+        const c = source[i];
+        if (c === shown[i]) continue;
+        shown[i] = c;
+        image32[i] = lut[c];
+        if (x < x0) x0 = x;
+        if (x > x1) x1 = x;
+        if (y < y0) y0 = y;
+        y1 = y;
+      }
+    }
+    if (x1 >= 0) context.putImageData(image, 0, 0, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    if (firstFrame) {
+      firstFrame = false;
+      window.nubeliaFirstFrame = performance.now();
+    }
+  }
+
+  // ---- keys ----
+
+  const keys = [];
+  let keyWaiter = null;
+  let fastForwardHeld = false;
+  let running = false;
+
+  function setFastForward(held) {
+    if (held === fastForwardHeld) return;
+    fastForwardHeld = held;
+    wake();
+  }
+
+  function onKeyDown(event) {
+    if (!running || event.isComposing) return;
+    // AltGr types characters on many layouts and reports Ctrl and Alt with them.
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    if ((event.ctrlKey || event.altKey || event.metaKey) && !altGraph) return;
+    if (event.key === 'Tab') {
+      event.preventDefault();
+      setFastForward(true);
+      return;
+    }
+    const printable = Array.from(event.key).length === 1;
+    if (!printable && !kNamedKeys.has(event.key)) return;
+    event.preventDefault();
+    unlockAudio();
+    if (keys.length < kTypeAhead) keys.push(event.key);
+    if (keyWaiter) {
+      const resolve = keyWaiter;
+      keyWaiter = null;
+      resolve();
+    }
+  }
+
+  function onKeyUp(event) {
+    if (event.key === 'Tab') setFastForward(false);
+  }
+
+  function takeKey(buffer, size) {
+    if (keys.length === 0) return 0;
+    const key = keys.shift();
+    return stringToUTF8(key, buffer, size);
+  }
+
+  function waitForKey() {
+    if (keys.length > 0) return Promise.resolve();
+    window.nubeliaWaiting = true;
+    return new Promise((resolve) => { keyWaiter = resolve; }).then(() => { window.nubeliaWaiting = false; });
+  }
+
+  // ---- sleeping ----
+
+  let wakeSleeper = null;
+  // A zero-length sleep still lets the page draw and take keys, without the
+  // minimum delay that browsers put on timers set from timers.
+  const yieldChannel = new MessageChannel();
+  let yieldWaiter = null;
+  yieldChannel.port1.onmessage = () => {
+    const resolve = yieldWaiter;
+    yieldWaiter = null;
+    if (resolve) resolve();
+  };
+
+  function sleep(ms) {
+    if (!(ms > 0)) {
+      return new Promise((resolve) => {
+        yieldWaiter = resolve;
+        yieldChannel.port2.postMessage(0);
+      });
+    }
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => { wakeSleeper = null; resolve(); }, ms);
+      wakeSleeper = () => { clearTimeout(timer); wakeSleeper = null; resolve(); };
+    });
+  }
+
+  function wake() {
+    if (wakeSleeper) wakeSleeper();
+  }
+
+  // ---- tones ----
+
+  let muted = false;
+  let audio = null;
+  let toneEnds = 0;
+  let suspendTimer = null;
+
+  // Browsers let a page sound only after the user did something on it; the
+  // first key is that moment.
+  function unlockAudio() {
+    if (muted || audio) return;
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      audio = new Context();
+    } catch (error) {
+      audio = null;
+      return;
+    }
+    scheduleSuspend();
+  }
+
+  function scheduleSuspend() {
+    if (suspendTimer) clearTimeout(suspendTimer);
+    const idleIn = Math.max(0, toneEnds - audio.currentTime) + kAudioLingerSeconds;
+    suspendTimer = setTimeout(() => {
+      suspendTimer = null;
+      if (audio.currentTime >= toneEnds) audio.suspend();
+      else scheduleSuspend();
+    }, idleIn * 1000);
+  }
+
+  function tone(hz, seconds) {
+    if (muted || !audio || !(hz >= kLowestTone && hz <= kHighestTone) || !(seconds > 0)) return;
+    if (audio.state === 'suspended') audio.resume();
+    const length = Math.min(seconds, kLongestTone);
+    const start = Math.max(audio.currentTime, toneEnds);
+    const end = start + length;
+    const oscillator = audio.createOscillator();
+    const gain = audio.createGain();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hz;
+    const edge = Math.min(kToneEdgeSeconds, length / 2);
+    gain.gain.setValueAtTime(0, start);
+    gain.gain.linearRampToValueAtTime(kToneAmplitude, start + edge);
+    gain.gain.setValueAtTime(kToneAmplitude, end - edge);
+    gain.gain.linearRampToValueAtTime(0, end);
+    oscillator.connect(gain).connect(audio.destination);
+    oscillator.start(start);
+    oscillator.stop(end);
+    toneEnds = end;
+    scheduleSuspend();
+  }
+
+  // ---- the trace ----
+
+  let traced = false;
+
+  function trace(line) {
+    if (traced) window.nubeliaTrace.push(line);
+  }
+
+  // ---- the program's life ----
+
+  function start(program, isMuted, isTraced) {
+    document.title = 'NUBELIA - ' + program;
+    muted = isMuted;
+    traced = isTraced;
+    if (traced && !Array.isArray(window.nubeliaTrace)) window.nubeliaTrace = [];
+    canvas = document.getElementById('screen');
+    context = canvas ? canvas.getContext('2d', { alpha: false }) : null;
+    if (context) {
+      image = context.createImageData(kWidth, kHeight);
+      image32 = new Uint32Array(image.data.buffer);
+    }
+    running = true;
+    window.nubeliaWaiting = false;
+  }
+
+  function ended(status, reason) {
+    running = false;
+    window.nubeliaWaiting = false;
+    window.nubeliaEnded = { status: status, reason: reason };
+    if (status === 0) say('FIM DO PROGRAMA. Recarregue a página para começar de novo. / The program has ended.');
+    else say('O PROGRAMA TERMINOU: ' + reason + ' / The program ended: ' + reason);
+  }
+
+  function hasFile(file) {
+    return fetch(file, { method: 'HEAD', cache: 'no-store' }).then((response) => response.ok, () => false);
+  }
+
+  function open(page, query) {
+    running = false;
+    location.assign(page + '?' + query);
+    return new Promise(() => {});
+  }
+
+  // ---- loading ----
+
+  // An error the program's code did not catch stops it: say so on the page.
+  window.addEventListener('error', (event) => {
+    if (event.target !== window) return;
+    running = false;
+    say('O PROGRAMA PAROU POR UM ERRO INTERNO. / The program stopped on an internal error: ' + event.message);
+  });
+  window.addEventListener('keydown', onKeyDown);
+  window.addEventListener('keyup', onKeyUp);
+  // A Tab released while the page had no focus would otherwise stay held.
+  window.addEventListener('blur', () => setFastForward(false));
+
+  Module.arguments = argumentsFromAddress(location.search);
+  Module.preRun = (Module.preRun || []).concat([() => {
+    addRunDependency('alfa.dat');
+    glyphFile.then((bytes) => {
+      if (bytes) FS.writeFile('/alfa.dat', bytes);
+      removeRunDependency('alfa.dat');
+    });
+  }]);
+  Module.print = (text) => { console.log(text); say(text); };
+  Module.printErr = (text) => { console.error(text); say(text); };
+  let started = false;
+  Module.onRuntimeInitialized = () => { started = true; };
+  Module.onAbort = (what) => {
+    running = false;
+    if (!started) {
+      say('NÃO FOI POSSÍVEL CARREGAR O PROGRAMA ' + pageName + ' (' + pageName + '.wasm). ' +
+          '/ The program could not be loaded.');
+    } else {
+      say('O PROGRAMA PAROU POR UM ERRO INTERNO. / The program stopped on an internal error: ' + what);
+    }
+  };
+
+  return {
+    start, ended, palette, present, takeKey, waitForKey, sleep, tone, trace, hasFile, open,
+    fastForward: () => fastForwardHeld,
+  };
+})();

@@ -1,0 +1,41 @@
+# The browser pages: every program of the series (the menu and each lesson
+# folder's executables) as NAME.html, NAME.js and NAME.wasm, made from one
+# page template, in the folder where alfa.dat is compiled.
+
+set(NUBELIA_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/shell.html)
+set(NUBELIA_WEB_GLUE ${CMAKE_CURRENT_LIST_DIR}/page.js)
+
+set(NUBELIA_WEB_LINK_OPTIONS
+  "SHELL:--shell-file ${NUBELIA_WEB_SHELL}"
+  "SHELL:--pre-js ${NUBELIA_WEB_GLUE}"
+  # Waits hand the page its thread back and resume where the program was;
+  # a program's deepest waits (a line input inside a screen inside the
+  # script) need more than the default room to be set aside.
+  -sASYNCIFY=1
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  # The page writes alfa.dat into the program's files before it starts.
+  -sFORCE_FILESYSTEM=1
+  # The page template is small; this toolchain's HTML minifier step is broken.
+  -sMINIFY_HTML=0
+)
+
+set(program_dirs ${PROJECT_SOURCE_DIR}/menu)
+get_property(lesson_dirs DIRECTORY ${PROJECT_SOURCE_DIR}/lessons PROPERTY SUBDIRECTORIES)
+list(APPEND program_dirs ${lesson_dirs})
+foreach(dir IN LISTS program_dirs)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES
+      SUFFIX ".html"
+      LINK_DEPENDS "${NUBELIA_WEB_SHELL};${NUBELIA_WEB_GLUE}")
+    target_link_options(${target} PRIVATE ${NUBELIA_WEB_LINK_OPTIONS})
+    list(APPEND NUBELIA_WEB_PAGES ${target})
+  endforeach()
+endforeach()
+message(STATUS "Browser pages: ${NUBELIA_WEB_PAGES}")
