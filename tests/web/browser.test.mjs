@@ -1,0 +1,335 @@
+// The pages of the series in headless Chromium, against the native
+// programs' headless runs with the same seed and keys (cases.mjs): the
+// canvas read back as colour numbers equals their frames, the trace's texts
+// equal theirs, and the page keeps pace, takes keys and fails as it should.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { serve } from '../../web/serve.mjs';
+import { kCloudKeysToRepeat, kSeed, kSunAnswers } from './cases.mjs';
+import {
+  answerWhenWaiting, canvasColours, differences, env, explain, kMenuLamp, launchBrowser, openPage, pageTrace,
+  pressWhenWaiting, reference, settle, texts, timesDrawn, waitForText, waitForTextCount, waitUntilWaiting,
+} from './support.mjs';
+
+const origin = env('NUBELIA_WEB_ORIGIN');
+let browser;
+
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+function open(address, viewport = { width: 960, height: 720 }) {
+  return openPage(browser, `${origin}/${address}`, viewport);
+}
+
+// The canvas against a reference frame, through that frame's palette, once
+// it has stopped changing: a text's trace line comes as it starts to be
+// drawn, and its last glyphs come a few frames later.
+async function expectCanvas(page, frame, skip = []) {
+  let shown = await canvasColours(page, frame.palette);
+  for (const deadline = Date.now() + 5000; Date.now() < deadline;) {
+    await page.waitForTimeout(150);
+    await settle(page);
+    const now = await canvasColours(page, frame.palette);
+    const still = differences(shown, now, skip).length === 0;
+    shown = now;
+    if (still) break;
+  }
+  const diffs = differences(frame.pixels, shown, skip);
+  if (diffs.length) {
+    const shot = path.join(os.tmpdir(), `nubelia-web-${Date.now()}.png`);
+    await page.screenshot({ path: shot });
+    assert.fail(`${explain(diffs)} (the page is in ${shot})`);
+  }
+}
+
+// The menu has drawn everything once the trace holds all its texts.
+async function menuReady(page, ref) {
+  await waitForTextCount(page, texts(ref.trace).length);
+}
+
+describe('the menu', () => {
+  for (const { name, query } of [
+    { name: 'menu16', query: `seed=${kSeed}` },
+    { name: 'menu4', query: `seed=${kSeed}&colours=4` },
+  ]) {
+    test(`?${query}: its texts and canvas are the headless run's, the drive lamp aside`, async () => {
+      const ref = reference(name);
+      const page = await open(`zenitro.html?${query}&trace=1`);
+      await menuReady(page, ref);
+      assert.deepEqual(texts(await pageTrace(page)), texts(ref.trace));
+      await expectCanvas(page, ref.frame(-1), [kMenuLamp]);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+  }
+
+  test('a lesson whose page is not on the server: the menu says so and stays', async () => {
+    const ref = reference('menuNotInstalled');
+    const page = await open(`zenitro.html?seed=${kSeed}&trace=1`);
+    await menuReady(page, reference('menu16'));
+    await page.keyboard.press('e');
+    await waitForText(page, 'LI[]O N]O INSTALADA');
+    await expectCanvas(page, ref.frame(-1), [kMenuLamp]);
+    assert.match(page.url(), /\/zenitro\.html\?/);
+    assert.equal((await pageTrace(page)).filter((e) => e.ev === 'start').length, 0);
+    await page.close();
+  });
+
+  test('X ends the program: the page says so', async () => {
+    const page = await open(`zenitro.html?seed=${kSeed}&trace=1`);
+    await menuReady(page, reference('menu16'));
+    await page.keyboard.press('x');
+    await page.waitForFunction(() => window.nubeliaEnded);
+    assert.deepEqual(await page.evaluate(() => window.nubeliaEnded), { status: 0, reason: 'end' });
+    assert.match(await page.locator('#message').innerText(), /FIM DO PROGRAMA/);
+    const exits = (await pageTrace(page)).filter((e) => e.ev === 'exit');
+    assert.deepEqual(exits.map((e) => [e.status, e.reason]), [[0, 'end']]);
+    await page.close();
+  });
+});
+
+describe('from the menu to a lesson', () => {
+  test('J opens the cloud physics page with the options; its title and its repeat point are the headless run\'s',
+    async () => {
+      const title = reference('cloudTitle');
+      const repeat = reference('cloudRepeat');
+      const page = await open(`zenitro.html?seed=${kSeed}&trace=1`);
+      await menuReady(page, reference('menu16'));
+      await page.keyboard.press('j');
+      await page.waitForURL(/\/lizo13\.html\?/);
+      const query = new URL(page.url()).searchParams;
+      assert.deepEqual([query.get('seed'), query.get('colours'), query.get('speed'), query.get('trace')],
+        [String(kSeed), '16', '1', '1']);
+
+      // The title stays still from its last text until its pauses end.
+      const titleTexts = texts(title.trace);
+      await waitForTextCount(page, titleTexts.length);
+      await expectCanvas(page, title.frame(-1));
+      const shown = await pageTrace(page);
+      assert.deepEqual(texts(shown), titleTexts, 'the title was still on the canvas');
+
+      await pressWhenWaiting(page, kCloudKeysToRepeat);
+      await waitForText(page, 'REPETIR OU CONTINUAR ?');
+      await page.keyboard.press('r');
+      await waitForText(page, "DISPOSI[]O ESQUEMA'TICA DE MOLE'CULAS DE A'GUA", 2);
+      await waitUntilWaiting(page);
+      const trace = await pageTrace(page);
+      assert.equal(timesDrawn(trace, "DISPOSI[]O ESQUEMA'TICA DE MOLE'CULAS DE A'GUA"), 2);
+      assert.deepEqual(texts(trace), texts(repeat.trace));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+});
+
+describe('the position-of-the-sun calculator, ?screen=8', () => {
+  const ref = () => reference('sunResults');
+  const inputs = (trace) => trace.filter((e) => e.ev === 'input').map(({ row, col, text }) => ({ row, col, text }));
+
+  for (const { how, type } of [
+    { how: 'typed at each prompt', type: (page) => answerWhenWaiting(page, kSunAnswers) },
+    {
+      // Keys typed while the program draws wait for it, in order.
+      how: 'typed ahead, all at once',
+      type: async (page) => {
+        await page.waitForFunction(() => (window.nubeliaTrace || []).length > 0);
+        for (const answer of kSunAnswers) {
+          await page.keyboard.type(answer);
+          await page.keyboard.press('Enter');
+        }
+      },
+    },
+  ]) {
+    test(`answers ${how}: the results page is the headless run's`, async () => {
+      const page = await open(`lizo6.html?screen=8&seed=${kSeed}&trace=1`);
+      await type(page);
+      await waitForText(page, "(*) 0 HORAS DO TEMPO ME'DIO DE GREENWICH");
+      await waitUntilWaiting(page);
+      const trace = await pageTrace(page);
+      assert.deepEqual(inputs(trace), inputs(ref().trace));
+      assert.deepEqual(texts(trace), texts(ref().trace));
+      await expectCanvas(page, ref().frame(-1));
+      await page.close();
+    });
+  }
+
+  test('keys: characters in the case typed and named keys reach the program; chords and the browser\'s keys do not',
+    async () => {
+      const page = await open(`lizo6.html?screen=8&seed=${kSeed}&trace=1`);
+      await waitUntilWaiting(page);
+      const keys = [
+        { init: { key: 'a' }, taken: true },
+        { init: { key: 'r', ctrlKey: true }, taken: false },
+        { init: { key: 'F5' }, taken: false },
+        { init: { key: 'b' }, taken: true },
+        { init: { key: 'Backspace' }, taken: true },
+        { init: { key: 'F12' }, taken: false },
+        { init: { key: 'F11' }, taken: false },
+        { init: { key: 'x', altKey: true }, taken: false },
+        { init: { key: 'c', metaKey: true }, taken: false },
+        { init: { key: 'Shift', shiftKey: true }, taken: false },
+        { init: { key: 'B', shiftKey: true }, taken: true },
+        { init: { key: 'é' }, taken: true },
+        // AltGr, which many layouts type characters with, reports Ctrl and Alt.
+        { init: { key: '@', ctrlKey: true, altKey: true, modifierAltGraph: true }, taken: true },
+        { init: { key: 'ArrowLeft' }, taken: true },
+        { init: { key: 'Enter' }, taken: true },
+      ];
+      const taken = await page.evaluate((list) => list.map(({ init }) => {
+        const event = new KeyboardEvent('keydown', { ...init, bubbles: true, cancelable: true });
+        document.body.dispatchEvent(event);
+        return event.defaultPrevented;
+      }), keys);
+      assert.deepEqual(taken, keys.map((k) => k.taken));
+      await page.waitForFunction(() => (window.nubeliaTrace || []).some((l) => l.startsWith('{"ev":"input"')));
+      const trace = await pageTrace(page);
+      assert.deepEqual(trace.filter((e) => e.ev === 'input').map((e) => e.text), ['aBé@']);
+      const named = trace.filter((e) => e.ev === 'key').map((e) => e.key).filter((k) => /^[ -~]+$/.test(k));
+      assert.deepEqual(named, ['a', 'b', '<backspace>', 'B', '@', '<left>', '<enter>']);
+      await page.close();
+    });
+
+  test('a program waiting for a key uses no processor time', async () => {
+    const page = await open(`lizo6.html?screen=8&seed=${kSeed}`);
+    await waitUntilWaiting(page);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      return metrics.find((m) => m.name === 'TaskDuration').value;
+    };
+    const before = await busy();
+    const started = Date.now();
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const share = (await busy() - before) / ((Date.now() - started) / 1000);
+    assert.ok(share < 0.02, `the page was busy ${(share * 100).toFixed(2)} % of the time while the program waited`);
+    assert.equal(await page.evaluate(() => window.nubeliaWaiting), true);
+    await page.close();
+  });
+});
+
+describe('pace', () => {
+  // From the program's start to its first prompt the page takes the virtual
+  // time of the headless run divided by the speed: pauses sleep until the
+  // wall clock reaches them, and drawing is held back to its modelled cost.
+  // Holding Tab runs the program 8 times faster.
+  for (const { what, name, address, speed, tab } of [
+    { what: 'the title\'s pauses', name: 'cloudFirstPrompt', address: `lizo13.html?seed=${kSeed}`, speed: 4 },
+    { what: 'drawing alone', name: 'sunDailyMotion', address: `lizo6.html?seed=${kSeed}&screen=1`, speed: 2 },
+    { what: 'drawing with Tab held', name: 'sunDailyMotion', address: `lizo6.html?seed=${kSeed}&screen=1`, speed: 1,
+      tab: 8 },
+  ]) {
+    const pace = speed * (tab || 1);
+    test(`${what} at ?speed=${speed} last their virtual time over ${pace}`, async () => {
+      const virtualSeconds = reference(name).trace.find((e) => e.ev === 'exit').t;
+      const page = await open(`${address}&speed=${speed}&trace=1`);
+      await page.waitForFunction(() => (window.nubeliaTrace || []).length > 0, null, { polling: 5 });
+      if (tab) await page.keyboard.down('Tab');
+      const started = Date.now();
+      await page.waitForFunction(() => window.nubeliaWaiting === true, null, { polling: 5, timeout: 30000 });
+      const wall = (Date.now() - started) / 1000;
+      if (tab) await page.keyboard.up('Tab');
+      const expected = virtualSeconds / pace;
+      assert.ok(wall > 0.8 * expected && wall < expected + 1,
+        `${wall.toFixed(2)} s of wall time for ${virtualSeconds.toFixed(2)} virtual seconds at pace ${pace}`);
+      assert.equal((await pageTrace(page)).filter((e) => e.ev === 'key').length, 0, 'Tab is no key of the program');
+      await page.close();
+    });
+  }
+});
+
+describe('tones', () => {
+  // The page's audio as the program would use it, watched through the
+  // browser's own AudioContext.
+  async function openWatched(address) {
+    const page = await browser.newPage();
+    await page.addInitScript(() => {
+      window.tonesStarted = [];
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        createOscillator() {
+          const oscillator = super.createOscillator();
+          const start = oscillator.start.bind(oscillator);
+          oscillator.start = (when) => { window.tonesStarted.push(oscillator.frequency.value); start(when); };
+          return oscillator;
+        }
+      };
+    });
+    await page.goto(`${origin}/${address}`);
+    await waitUntilWaiting(page);
+    return page;
+  }
+  const beep = (page) => page.evaluate(() => { Module.nubelia.tone(440, 0.05); return window.tonesStarted.slice(); });
+
+  for (const { what, address, sounds } of [
+    { what: 'sound once a key was pressed', address: 'lizo6.html?screen=8', sounds: [440] },
+    { what: 'are silent with ?mute=1', address: 'lizo6.html?screen=8&mute=1', sounds: [] },
+  ]) {
+    test(`are silent before the first key (browsers want a gesture) and ${what}`, async () => {
+      const page = await openWatched(address);
+      assert.deepEqual(await beep(page), []);
+      await page.keyboard.press('a');
+      assert.deepEqual(await beep(page), sounds);
+      await page.close();
+    });
+  }
+});
+
+describe('the page', () => {
+  for (const { viewport, box } of [
+    { viewport: { width: 1000, height: 600 }, box: { x: 100, y: 0, width: 800, height: 600 } },
+    { viewport: { width: 640, height: 800 }, box: { x: 0, y: 160, width: 640, height: 480 } },
+  ]) {
+    test(`shows the surface at 4:3 with crisp pixels, letterboxed in ${viewport.width} x ${viewport.height}`,
+      async () => {
+        const page = await open(`zenitro.html?seed=${kSeed}`, viewport);
+        const canvas = page.locator('#screen');
+        assert.deepEqual(await canvas.boundingBox(), box);
+        assert.equal(await canvas.evaluate((c) => getComputedStyle(c).imageRendering), 'pixelated');
+        assert.deepEqual(await canvas.evaluate((c) => [c.width, c.height]), [320, 200]);
+        await page.close();
+      });
+  }
+
+  // A copy of the folder of pages with one file left out.
+  async function serveWithout(file) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nubelia-pages-'));
+    fs.cpSync(env('NUBELIA_WEB_DIR'), folder, { recursive: true });
+    fs.rmSync(path.join(folder, file));
+    const served = await serve(folder, 0);
+    return { origin: served.origin, close: () => { served.server.close(); fs.rmSync(folder, { recursive: true }); } };
+  }
+
+  for (const { address, without, says, ends } of [
+    { address: 'lizo6.html', without: 'lizo6.wasm', says: /NÃO FOI POSSÍVEL CARREGAR O PROGRAMA lizo6/ },
+    { address: 'lizo6.html', without: 'lizo6.js', says: /NÃO FOI POSSÍVEL CARREGAR O PROGRAMA \(lizo6\.js\)/ },
+    { address: 'lizo6.html', without: 'alfa.dat', says: /NÃO FOI POSSÍVEL CARREGAR A FONTE alfa\.dat/, ends: 1 },
+    { address: 'lizo6.html?colours=5', says: /--colours takes 4 or 16/ },
+    { address: 'zenitro.html?speed=fast', says: /--speed takes a number/ },
+    { address: 'zenitro.html?headless=1', says: /no headless runs in the browser/ },
+    { address: 'zenitro.html?trace=yes', says: /--trace takes 1 in the browser/ },
+  ]) {
+    test(`${address}${without ? ` without ${without}` : ''}: the page says what is wrong`, async () => {
+      const served = without ? await serveWithout(without) : { origin, close: () => {} };
+      const page = await browser.newPage();
+      try {
+        await page.goto(`${served.origin}/${address}`);
+        const message = page.locator('#message');
+        await message.waitFor({ state: 'visible' });
+        await page.waitForFunction((pattern) => new RegExp(pattern).test(document.getElementById('message').textContent),
+          says.source);
+        if (ends !== undefined) {
+          await page.waitForFunction(() => window.nubeliaEnded);
+          assert.equal((await page.evaluate(() => window.nubeliaEnded)).status, ends);
+        }
+      } finally {
+        await page.close();
+        served.close();
+      }
+    });
+  }
+});

@@ -1,0 +1,24 @@
+// Makes the reference runs of cases.mjs with the native programs:
+//   node tests/web/references.mjs NATIVE_BIN_DIR OUT_DIR
+// Each run leaves OUT_DIR/NAME/trace.jsonl and OUT_DIR/NAME/frames/.
+
+import path from 'node:path';
+
+import { kReferences } from './cases.mjs';
+import { runNative } from './support.mjs';
+
+const [bin, out] = process.argv.slice(2);
+if (!bin || !out) {
+  console.error('usage: node references.mjs NATIVE_BIN_DIR OUT_DIR');
+  process.exit(2);
+}
+let failed = false;
+await Promise.all(Object.entries(kReferences).map(async ([name, run]) => {
+  const { status, stderr } = await runNative(bin, run.program, run.args, path.join(out, name));
+  if (status !== run.status) {
+    console.error(`references: ${name}: ${run.program} ended with ${status}, not ${run.status}\n${stderr}`);
+    failed = true;
+  }
+}));
+if (failed) process.exit(1);
+console.log(`references: ${Object.keys(kReferences).length} native runs in ${out}`);
