@@ -21,6 +21,7 @@
 
 #include "engine/console.hpp"
 #include "engine/console_png.hpp"
+#include "engine/console_realtime.hpp"
 #include "engine/console_posix.hpp"
 #include "engine/display.hpp"
 
@@ -33,16 +34,8 @@ namespace {
 constexpr int kPictureWidth = 4, kPictureHeight = 3;
 constexpr int kWindowWidthPerScale = 320, kWindowHeightPerScale = 240;
 
-// Presents while drawing happen at most this often, and the virtual clock may
-// run this far ahead of the wall clock before the program is put to sleep.
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Further behind than this, the machine could not keep up (or time passed in
-// a blocking wait): the virtual clock jumps instead of racing to catch up.
-constexpr double kMaxLagSeconds = 0.1;
 // Even a program that never sleeps sees its keys and window events this soon.
 constexpr double kPumpSeconds = 0.005;
-// Holding Tab runs the program this much faster.
-constexpr double kFastForward = 8;
 // Bounded like a keyboard buffer, so a key held through a long animation
 // cannot queue minutes of repeats.
 constexpr std::size_t kTypeAhead = 64;
@@ -57,29 +50,7 @@ constexpr double kToneEdgeSeconds = 0.002;
 // waits, yet a run of beeps does not reopen it for each one.
 constexpr double kAudioLingerSeconds = 1.0;
 
-double WallNow() { return host::MonotonicSeconds(); }
-
 std::runtime_error WindowError() { return std::runtime_error(std::string("cannot open a window: ") + SDL_GetError()); }
-
-// Maps virtual seconds to wall seconds at a pace: the two clocks agree at the
-// anchor, and the virtual one runs `pace` times faster from there.
-class PaceMap {
-public:
-    void Anchor(double wall, double virtualTime) {
-        wall_ = wall;
-        virtual_ = virtualTime;
-    }
-    // A new pace from this wall time on, without a jump in either clock.
-    void SetPace(double pace, double wall) {
-        Anchor(wall, VirtualAt(wall));
-        pace_ = pace;
-    }
-    double WallAt(double virtualTime) const { return wall_ + (virtualTime - virtual_) / pace_; }
-    double VirtualAt(double wall) const { return virtual_ + (wall - wall_) * pace_; }
-
-private:
-    double wall_ = 0, virtual_ = 0, pace_ = 1;
-};
 
 // The largest 4:3 rectangle inside a drawable area, centred.
 SDL_Rect Letterbox(int width, int height) {
@@ -423,18 +394,16 @@ WindowGeometry CentredGeometry(SDL_Window* window, int width, int height) {
     return g;
 }
 
-class WindowConsole final : public Console {
+class WindowConsole final : public RealTimeConsole {
 public:
     WindowConsole(std::string program, const Options& options)
-        : Console(std::move(program), options),
+        : RealTimeConsole(std::move(program), options),
           window_(OpenWindow(Program(), options)),
           muted_(options.mute),
           windowed_(InitialWindowedGeometry(options)) {
         SetClockOrigin(host::LocalTimeOfDay() - options.startTime);
-        const double now = WallNow();
-        pace_.Anchor(now, virtual_);
-        pace_.SetPace(options.speed, now);
-        lastPump_ = lastPresent_ = now;
+        StartPacing();
+        lastPump_ = lastPresent_ = WallNow();
         SDL_StartTextInput();
     }
 
@@ -455,24 +424,11 @@ public:
     }
 
 protected:
-    void WaitUntil(double until) override {
-        Present();
-        SleepUntil(until);
-        virtual_ = std::max(virtual_, until);
-        const double now = WallNow();
-        if (now - pace_.WallAt(virtual_) > kMaxLagSeconds) CatchUp(now);
-        PumpIfDue(now);
-    }
+    double WallNow() override { return host::MonotonicSeconds(); }
 
-    void AfterCharge() override {
-        const double now = WallNow();
-        const double lead = pace_.WallAt(virtual_) - now;
-        if (lead > kFrameSeconds) {
-            Present();
-            SleepUntil(virtual_);
-            return;
-        }
-        if (-lead > kMaxLagSeconds) CatchUp(now);
+    void WaitWall(double deadline) override { WaitForEvents(deadline); }
+
+    void KeepResponsive(double now) override {
         if (now - lastPump_ < kPumpSeconds) return;
         PumpEvents();
         // A program that cannot keep pace still shows what it draws.
@@ -481,7 +437,7 @@ protected:
 
     std::optional<Key> NextKey(bool block) override {
         if (!block) {
-            PumpIfDue(WallNow());
+            KeepResponsive(WallNow());
             return TakeKey();
         }
         PumpEvents();
@@ -512,26 +468,6 @@ private:
         return CurrentGeometry(window_.get());
     }
 
-    // ---- clock ----
-
-    // Sleeps in the event wait until the wall clock reaches virtual time
-    // `until`; the pace may change meanwhile (Tab).
-    void SleepUntil(double until) {
-        for (double now = WallNow(); now < pace_.WallAt(until); now = WallNow()) WaitForEvents(pace_.WallAt(until));
-    }
-
-    // The virtual clock takes up the time the wall clock says has passed.
-    void CatchUp(double now) {
-        virtual_ = std::max(virtual_, pace_.VirtualAt(now));
-        pace_.Anchor(now, virtual_);
-    }
-
-    void SetFastForward(bool held) {
-        if (held == fastForward_) return;
-        fastForward_ = held;
-        pace_.SetPace(Opts().speed * (held ? kFastForward : 1.0), WallNow());
-    }
-
     // ---- keys ----
 
     std::optional<Key> TakeKey() {
@@ -551,9 +487,7 @@ private:
         Present();
         const double start = WallNow();
         while (keys_.empty()) WaitForEvents(std::nullopt);
-        const double now = WallNow();
-        virtual_ += now - start;
-        pace_.Anchor(now, virtual_);
+        TakeUpWaitSince(start);
     }
 
     // ---- events ----
@@ -574,10 +508,6 @@ private:
             if (SDL_WaitEventTimeout(&event, static_cast<int>(std::clamp(ms, 1.0, 1e9)))) Handle(event);
         }
         PumpEvents();
-    }
-
-    void PumpIfDue(double now) {
-        if (now - lastPump_ >= kPumpSeconds) PumpEvents();
     }
 
     void PumpEvents() {
@@ -701,8 +631,6 @@ private:
 
     bool muted_;
     WindowGeometry windowed_;
-    PaceMap pace_;
-    bool fastForward_ = false;
     std::deque<Key> keys_;
     bool swallowText_ = false;
 

@@ -20,6 +20,7 @@
 
 #include "engine/console.hpp"
 #include "engine/console_posix.hpp"
+#include "engine/console_realtime.hpp"
 #include "engine/console_trace.hpp"
 #include "engine/display.hpp"
 
@@ -56,41 +57,9 @@ EM_ASYNC_JS(void, PageOpen, (const char* page, const char* query),
             { await Module.nubelia.open(UTF8ToString(page), UTF8ToString(query)); });
 EM_JS(void, PageEnded, (int status, const char* reason), { Module.nubelia.ended(status, UTF8ToString(reason)); });
 
-// ---- pacing, as the window backend paces ----
-
-// Presents while drawing happen at most this often, and the virtual clock may
-// run this far ahead of the wall clock before the program is put to sleep.
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Further behind than this, the machine could not keep up (or time passed in
-// a blocking wait): the virtual clock jumps instead of racing to catch up.
-constexpr double kMaxLagSeconds = 0.1;
 // A program that never sleeps still gives the page its thread this often,
 // to show what it drew and to take keys.
 constexpr double kYieldSeconds = kFrameSeconds;
-// Holding Tab runs the program this much faster.
-constexpr double kFastForward = 8;
-
-double WallNow() { return emscripten_get_now() / 1000.0; }
-
-// Maps virtual seconds to wall seconds at a pace: the two clocks agree at the
-// anchor, and the virtual one runs `pace` times faster from there.
-class PaceMap {
-public:
-    void Anchor(double wall, double virtualTime) {
-        wall_ = wall;
-        virtual_ = virtualTime;
-    }
-    // A new pace from this wall time on, without a jump in either clock.
-    void SetPace(double pace, double wall) {
-        Anchor(wall, VirtualAt(wall));
-        pace_ = pace;
-    }
-    double WallAt(double virtualTime) const { return wall_ + (virtualTime - virtual_) / pace_; }
-    double VirtualAt(double wall) const { return virtual_ + (wall - wall_) * pace_; }
-
-private:
-    double wall_ = 0, virtual_ = 0, pace_ = 1;
-};
 
 // ---- keys ----
 
@@ -146,16 +115,14 @@ std::string ChainQuery(const Options& options, bool traced) {
     return query;
 }
 
-class WebConsole final : public Console {
+class WebConsole final : public RealTimeConsole {
 public:
     WebConsole(std::string program, const Options& options)
-        : Console(std::move(program), options), muted_(options.mute), traced_(PageTraceWanted(options)) {
+        : RealTimeConsole(std::move(program), options), muted_(options.mute), traced_(PageTraceWanted(options)) {
         PageStart(Program().c_str(), muted_ ? 1 : 0, traced_ ? 1 : 0);
         SetClockOrigin(host::LocalTimeOfDay() - options.startTime);
-        const double now = WallNow();
-        pace_.Anchor(now, virtual_);
-        pace_.SetPace(options.speed, now);
-        lastYield_ = now;
+        StartPacing();
+        lastYield_ = WallNow();
     }
 
     void Present() override {
@@ -193,25 +160,22 @@ public:
     }
 
 protected:
-    void WaitUntil(double until) override {
-        Present();
-        SleepUntil(until);
-        virtual_ = std::max(virtual_, until);
-        const double now = WallNow();
-        if (now - pace_.WallAt(virtual_) > kMaxLagSeconds) CatchUp(now);
-        YieldIfDue(now);
+    double WallNow() override { return emscripten_get_now() / 1000.0; }
+
+    void WaitWall(double deadline) override {
+        // Rounded up, so the sleep never ends just short of the deadline and
+        // turns into a run of zero-length sleeps.
+        PageSleep(std::max(1.0, std::ceil((deadline - WallNow()) * 1000.0)));
+        Resumed();
     }
 
-    void AfterCharge() override {
-        const double now = WallNow();
-        const double lead = pace_.WallAt(virtual_) - now;
-        if (lead > kFrameSeconds) {
-            Present();
-            SleepUntil(virtual_);
-            return;
-        }
-        if (-lead > kMaxLagSeconds) CatchUp(now);
-        YieldIfDue(now);
+    // A program that cannot keep pace still shows what it draws and sees
+    // its keys: the page gets its thread back once a frame.
+    void KeepResponsive(double now) override {
+        if (now - lastYield_ < kYieldSeconds) return;
+        Present();
+        PageSleep(0);
+        Resumed();
     }
 
     std::optional<Key> NextKey(bool block) override {
@@ -239,41 +203,10 @@ protected:
     void BeforeStart(std::string_view) override {}
 
 private:
-    // ---- clock ----
-
-    // Sleeps until the wall clock reaches virtual time `until`; the pace may
-    // change meanwhile (Tab), which ends the sleep early to look again.
-    void SleepUntil(double until) {
-        for (double now = WallNow(); now < pace_.WallAt(until); now = WallNow()) {
-            // Rounded up, so the sleep never ends just short of the deadline
-            // and turns into a run of zero-length sleeps.
-            PageSleep(std::max(1.0, std::ceil((pace_.WallAt(until) - now) * 1000.0)));
-            Resumed();
-        }
-    }
-
-    // The virtual clock takes up the time the wall clock says has passed.
-    void CatchUp(double now) {
-        virtual_ = std::max(virtual_, pace_.VirtualAt(now));
-        pace_.Anchor(now, virtual_);
-    }
-
-    // A program that cannot keep pace still shows what it draws and sees
-    // its keys: the page gets its thread back once a frame.
-    void YieldIfDue(double now) {
-        if (now - lastYield_ < kYieldSeconds) return;
-        Present();
-        PageSleep(0);
-        Resumed();
-    }
-
     // Back from the page: what it did meanwhile may have changed the pace.
     void Resumed() {
         lastYield_ = WallNow();
-        const bool held = PageFastForward() != 0;
-        if (held == fastForward_) return;
-        fastForward_ = held;
-        pace_.SetPace(Opts().speed * (held ? kFastForward : 1.0), lastYield_);
+        SetFastForward(PageFastForward() != 0);
     }
 
     // ---- keys ----
@@ -296,9 +229,7 @@ private:
         Present();
         const double start = WallNow();
         PageWaitForKey();
-        const double now = WallNow();
-        virtual_ += now - start;
-        pace_.Anchor(now, virtual_);
+        TakeUpWaitSince(start);
         Resumed();
     }
 
@@ -308,8 +239,6 @@ private:
 
     const bool muted_;
     const bool traced_;
-    PaceMap pace_;
-    bool fastForward_ = false;
     double lastYield_ = 0;
     int colours_ = 0;
     // None until the page shows the surface.
