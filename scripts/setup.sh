@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs, once, the Debian packages that building, running and testing
 # NUBELIA need. Safe to run again: it installs only what is missing.
+#   bash scripts/setup.sh              the packages of the two main commands
+#   bash scripts/setup.sh PACKAGE...   these packages instead
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ $# -gt 0 ] || packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev libpng-dev               # the window and the frames
   libgtest-dev libgmock-dev            # tests

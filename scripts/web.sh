@@ -20,21 +20,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-packages=(emscripten nodejs cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  echo "web: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  if ! "${as_root[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null; then
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-  fi
-fi
+bash "$here/scripts/setup.sh" emscripten nodejs cmake ninja-build
 
 # Debian's Emscripten runs its JavaScript tools with the system's node modules.
 export NODE_PATH=/usr/share/nodejs

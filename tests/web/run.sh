@@ -10,21 +10,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 tests=$here/tests/web
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-if ! command -v chromium >/dev/null; then
-  echo "browser tests: installing chromium"
-  export DEBIAN_FRONTEND=noninteractive
-  if ! "${as_root[@]}" apt-get install -y -qq chromium >/dev/null; then
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq chromium >/dev/null
-  fi
-fi
-
+bash "$here/scripts/setup.sh" chromium
+# Node.js may come with its own npm, which Debian's npm package would clash with.
+command -v npm >/dev/null || bash "$here/scripts/setup.sh" npm
 bash "$here/scripts/web.sh" --build
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"
-command -v npm >/dev/null || "${as_root[@]}" apt-get install -y -qq npm >/dev/null
 # The browser is the system's: nothing downloads one.
 (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
