@@ -6,6 +6,7 @@
 
 #include "engine/costs.hpp"
 #include "engine/console_posix.hpp"
+#include "engine/console_trace.hpp"
 #include "font/cell8x8.hpp"
 
 namespace nubelia {
@@ -45,7 +46,7 @@ Console::~Console() = default;
 bool Console::EnterMode(int colours) {
     if (colours == 16 && options_.colours == 4) return false;
     surface_.SetColourCount(colours);
-    TraceProgram(surface_.ColourCount());
+    if (Traced()) WriteTrace(trace::ProgramEvent(program_, surface_.ColourCount()));
     return true;
 }
 
@@ -113,7 +114,7 @@ std::string Console::ReadLine(int row, int col) {
         const int end = col + static_cast<int>(text.size());
         if (key.name == Key::Name::Enter) {
             DrawCursor(row, end, false);
-            TraceInput(row, col, text);
+            if (Traced()) WriteTrace(trace::InputEvent(row, col, text, virtual_));
             return text;
         }
         if (key.name == Key::Name::Backspace || key.name == Key::Name::Esc) {
@@ -186,10 +187,15 @@ std::string Console::Launch(const std::string& program) {
     return host::Exec(path, args);
 }
 
-void Console::TraceText(int, int, int, std::string_view) {}
-void Console::TracePaint(int, int, int, int, int) {}
-void Console::TraceInput(int, int, std::string_view) {}
-void Console::TraceProgram(int) {}
+void Console::TraceText(int x, int y, int colour, std::string_view text) {
+    if (Traced()) WriteTrace(trace::TextEvent(x, y, colour, text));
+}
+
+void Console::TracePaint(int x, int y, int fill, int border, int pixels) {
+    if (Traced()) WriteTrace(trace::PaintEvent(x, y, fill, border, pixels));
+}
+
+void Console::WriteTrace(const std::string&) {}
 void Console::Finish(int, std::string_view) {}
 
 }  // namespace nubelia

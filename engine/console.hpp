@@ -98,9 +98,9 @@ public:
     // failed, with the reason, so the caller can stay usable.
     std::string StartProgram(std::string_view name);
 
-    // What the programs draw as text and paint, for headless traces.
-    virtual void TraceText(int x, int y, int colour, std::string_view text);
-    virtual void TracePaint(int x, int y, int fill, int border, int pixels);
+    // What the programs draw as text and paint, for the backends that keep a trace.
+    void TraceText(int x, int y, int colour, std::string_view text);
+    void TracePaint(int x, int y, int fill, int border, int pixels);
 
     // The program has ended with this status: a last frame, a last trace line.
     virtual void Finish(int status, std::string_view reason);
@@ -113,8 +113,10 @@ protected:
     // A key if one is available now; with block, waits for one (a backend
     // that can have none ever again ends the program instead).
     virtual std::optional<Key> NextKey(bool block) = 0;
-    virtual void TraceInput(int row, int col, std::string_view text);
-    virtual void TraceProgram(int colours);
+    // A backend that keeps a trace says so and takes its lines; the lines
+    // themselves are made here, so that every trace says the same.
+    virtual bool Traced() const { return false; }
+    virtual void WriteTrace(const std::string& line);
     // Replaces this program by the named one of the series (its name checked
     // and in lower case); returns only on failure, with the reason. By
     // default the sibling executable beside this one is started in place

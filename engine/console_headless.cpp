@@ -51,22 +51,14 @@ public:
     void Present() override {}
 
     void Beep(double hz, double seconds) override {
-        Trace(trace::BeepEvent(hz, seconds, virtual_));
-    }
-
-    void TraceText(int x, int y, int colour, std::string_view text) override {
-        Trace(trace::TextEvent(x, y, colour, text));
-    }
-
-    void TracePaint(int x, int y, int fill, int border, int pixels) override {
-        Trace(trace::PaintEvent(x, y, fill, border, pixels));
+        WriteTrace(trace::BeepEvent(hz, seconds, virtual_));
     }
 
     void Finish(int status, std::string_view reason) override {
         if (finished_) return;
         finished_ = true;
         WriteFrame();
-        Trace(trace::ExitEvent(status, reason, virtual_));
+        WriteTrace(trace::ExitEvent(status, reason, virtual_));
         trace_.flush();
     }
 
@@ -98,14 +90,6 @@ protected:
         return HandOver();
     }
 
-    void TraceInput(int row, int col, std::string_view text) override {
-        Trace(trace::InputEvent(row, col, text, virtual_));
-    }
-
-    void TraceProgram(int colours) override {
-        Trace(trace::ProgramEvent(Program(), colours));
-    }
-
     void AddChainArguments(std::vector<std::string>& args) override {
         std::vector<ScriptKey> rest(keys_.begin() + static_cast<std::ptrdiff_t>(next_), keys_.end());
         if (!rest.empty()) {
@@ -123,7 +107,7 @@ protected:
     }
 
     void BeforeStart(std::string_view name) override {
-        Trace(trace::StartEvent(name, virtual_));
+        WriteTrace(trace::StartEvent(name, virtual_));
         trace_.flush();
     }
 
@@ -140,7 +124,7 @@ private:
     Key HandOver() {
         const Key key = keys_[next_++].key;
         WriteFrame();
-        Trace(trace::KeyEvent(key, virtual_));
+        WriteTrace(trace::KeyEvent(key, virtual_));
         lastHandover_ = virtual_;
         return key;
     }
@@ -153,11 +137,13 @@ private:
         const std::string error = WriteIndexedPng(path, Screen().Pixels(), kScreenWidth, kScreenHeight,
                                                   ModePalette(Screen().ColourCount()));
         if (!error.empty()) throw std::runtime_error(error);
-        Trace(trace::FrameEvent(name, virtual_));
+        WriteTrace(trace::FrameEvent(name, virtual_));
     }
 
-    void Trace(const std::string& line) {
-        if (!trace_.is_open()) return;
+    bool Traced() const override { return trace_.is_open(); }
+
+    void WriteTrace(const std::string& line) override {
+        if (!Traced()) return;
         trace_ << line << '\n';
         trace_.flush();
     }

@@ -139,23 +139,15 @@ public:
     }
 
     void Beep(double hz, double seconds) override {
-        Trace(trace::BeepEvent(hz, seconds, virtual_));
+        WriteTrace(trace::BeepEvent(hz, seconds, virtual_));
         if (!muted_) PageTone(hz, seconds);
-    }
-
-    void TraceText(int x, int y, int colour, std::string_view text) override {
-        Trace(trace::TextEvent(x, y, colour, text));
-    }
-
-    void TracePaint(int x, int y, int fill, int border, int pixels) override {
-        Trace(trace::PaintEvent(x, y, fill, border, pixels));
     }
 
     void Finish(int status, std::string_view reason) override {
         if (finished_) return;
         finished_ = true;
         Present();
-        Trace(trace::ExitEvent(status, reason, virtual_));
+        WriteTrace(trace::ExitEvent(status, reason, virtual_));
         PageEnded(status, std::string(reason).c_str());
     }
 
@@ -184,16 +176,10 @@ protected:
         return TakeKey();
     }
 
-    void TraceInput(int row, int col, std::string_view text) override {
-        Trace(trace::InputEvent(row, col, text, virtual_));
-    }
-
-    void TraceProgram(int colours) override { Trace(trace::ProgramEvent(Program(), colours)); }
-
     std::string Launch(const std::string& program) override {
         const std::string page = program + ".html";
         if (!PageHasFile(page.c_str())) return "program " + program + " is not installed";
-        Trace(trace::StartEvent(program, virtual_));
+        WriteTrace(trace::StartEvent(program, virtual_));
         PageOpen(page.c_str(), ChainQuery(Opts(), traced_).c_str());
         return "program " + program + " could not be opened";
     }
@@ -218,7 +204,7 @@ private:
             if (length <= 0) return std::nullopt;
             const auto key = FromPageKey(std::string_view(buffer, static_cast<std::size_t>(length)));
             if (!key) continue;
-            Trace(trace::KeyEvent(*key, virtual_));
+            WriteTrace(trace::KeyEvent(*key, virtual_));
             return key;
         }
     }
@@ -233,7 +219,9 @@ private:
         Resumed();
     }
 
-    void Trace(const std::string& line) {
+    bool Traced() const override { return traced_; }
+
+    void WriteTrace(const std::string& line) override {
         if (traced_) PageTrace(line.c_str());
     }
 
