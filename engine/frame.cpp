@@ -167,6 +167,16 @@ void Lesson::DrawTextAt(int x, int y, int colour, std::string_view s) {
 
 void Lesson::DrawParagraph(std::string_view s) { DrawTextAt(0, constants.paragraphY, ColourMap(15), s); }
 
+void Lesson::Paragraph(const ProsePage& page) {
+    const std::size_t at = page.highlight.empty() ? std::string_view::npos : page.text.find(page.highlight);
+    DrawTextAt(page.x, page.y, ColourMap(15), page.text.substr(0, at));
+    if (at == std::string_view::npos) return;
+    text.colour = ColourMap(page.highlightColour);
+    DrawText(page.highlight);
+    text.colour = ColourMap(15);
+    DrawText(page.text.substr(at + page.highlight.size()));
+}
+
 void Lesson::DrawCredit(Credit which, int x, int y, int colour) {
     const CreditLine line = CreditFor(which);
     text.codeOffset = line.offset;

@@ -14,6 +14,7 @@
 #include "engine/glyphs.hpp"
 #include "engine/graphics.hpp"
 #include "engine/keys.hpp"
+#include "engine/prose.hpp"
 #include "engine/text.hpp"
 
 namespace nubelia {
@@ -113,6 +114,9 @@ protected:
     void DrawText(std::string_view s);
     void DrawTextAt(int x, int y, int colour, std::string_view s);
     void DrawParagraph(std::string_view s);
+    // A page of prose at its place in ColourMap(15), with its highlighted
+    // words in their own colour.
+    void Paragraph(const ProsePage& page);
     void DrawCredit(Credit which, int x, int y, int colour);
 
     int ColourMap(int n) const { return display_.ColourMap(n); }

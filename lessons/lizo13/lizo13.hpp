@@ -53,9 +53,6 @@ private:
     int ClosingAnimation();       // 16
 
     // ---- the lesson's routines ----
-    // A page of prose at (0, 138) in ColourMap(15), with its highlighted
-    // words in their own colour.
-    void Paragraph(const ProsePage& page);
     // Paragraph and ContinueWait: the usual text page.
     void TextPage(const ProsePage& page);
     void ContinueWait();

@@ -12,19 +12,6 @@ namespace nubelia::lizo13 {
 
 // ---- text pages and prompts ----
 
-void Lizo13::Paragraph(const ProsePage& page) {
-    const std::size_t at = page.highlight.empty() ? std::string_view::npos : page.text.find(page.highlight);
-    if (at == std::string_view::npos) {
-        DrawParagraph(page.text);
-        return;
-    }
-    DrawParagraph(page.text.substr(0, at));
-    text.colour = ColourMap(page.highlightColour);
-    DrawText(page.highlight);
-    text.colour = ColourMap(15);
-    DrawText(page.text.substr(at + page.highlight.size()));
-}
-
 void Lizo13::TextPage(const ProsePage& page) {
     Paragraph(page);
     ContinueWait();

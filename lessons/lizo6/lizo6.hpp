@@ -64,7 +64,6 @@ private:
     int EndMenuChoice();
 
     // ---- the lesson's routines ----
-    void Paragraph(const ProsePage& page);
     void TextPage(const ProsePage& page);   // Paragraph and ContinueWait
     void ContinueWait();
     void ContinueShow();

@@ -7,37 +7,20 @@
 
 namespace nubelia::lizo6 {
 
-void Lizo6::Paragraph(const ProsePage& page) {
-    const std::size_t at = page.highlight.empty() ? std::string_view::npos : page.text.find(page.highlight);
-    if (at == std::string_view::npos) {
-        DrawTextAt(page.x, page.y, ColourMap(15), page.text);
-        return;
-    }
-    DrawTextAt(page.x, page.y, ColourMap(15), page.text.substr(0, at));
-    text.colour = ColourMap(page.highlightColour);
-    DrawText(page.highlight);
-    text.colour = ColourMap(15);
-    DrawText(page.text.substr(at + page.highlight.size()));
-}
-
 void Lizo6::TextPage(const ProsePage& page) {
     Paragraph(page);
     ContinueWait();
 }
 
-void Lizo6::ContinueWait() {
-    gfx.Box(60, 190, 250, 199, ColourMap(1));
-    DrawTextAt(65, 192, ColourMap(9), "TECLE UMA LETRA PARA CONTINUAR.");
-    WaitKey();
-    ClearText();
-}
+// This lesson's prompt and text area are the frame's standard ones.
+void Lizo6::ContinueWait() { ContinuePrompt(); }
 
 void Lizo6::ContinueShow() {
     gfx.Box(60, 190, 250, 199, ColourMap(2));
     DrawTextAt(65, 192, ColourMap(10), "TECLE UMA LETRA PARA CONTINUAR.");
 }
 
-void Lizo6::ClearText() { gfx.FillBox(0, 133, 319, 199, 0); }
+void Lizo6::ClearText() { ClearLowerArea(); }
 
 void Lizo6::Delay(double seconds) { Pause(seconds); }
 
