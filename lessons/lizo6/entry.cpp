@@ -19,15 +19,6 @@ namespace {
 constexpr int kNamePromptY = 40;
 constexpr int kNameRow = 8, kNameColumn = 2;
 
-// A checked question: its prompt's place, the text cell where the answer is
-// typed, and the band of the screen cleared before it is asked again. The
-// bands leave the earlier answers above them standing.
-struct Question {
-    int promptY;
-    int row, col;
-    int bandTop, bandBottom;
-};
-
 constexpr Question kLatitudeQuestion{72, 10, 33, 65, 90};
 constexpr Question kYearQuestion{90, 12, 24, 80, 100};
 constexpr Question kMonthQuestion{106, 14, 24, 102, 124};
@@ -43,7 +34,9 @@ constexpr std::string_view kYearPrompt = "DIGITE O ANO (1900 A 2100)";
 constexpr std::string_view kMonthPrompt = "DIGITE O ME^S (1 A 12) ";
 constexpr std::string_view kDayPromptStart = "DIGITE O DIA (1 A";
 constexpr std::string_view kDayPromptEnd = ") ";
+constexpr std::string_view kOutOfRange = "VALOR FORA DA FAIXA PERMITIDA";
 constexpr std::string_view kMinutesError = "VALOR DOS MINUTOS ERRADO";
+constexpr std::string_view kAccepted = {};
 
 constexpr std::size_t kNameLength = 30;
 constexpr std::string_view kNoName = "LOCAL SEM NOME";
@@ -141,33 +134,33 @@ void Lizo6::EnterDate() {
     sun_ = SunPosition(site_.latitude, date_.year, date_.month, date_.day, DegToRad());
 }
 
-void Lizo6::EnterLatitude() {
-    const Question& q = kLatitudeQuestion;
+float Lizo6::Ask(const Question& q, std::string_view prompt, const Refusal& refusal) {
     while (true) {
-        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), kLatitudePrompt);
+        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), prompt);
         const float typed = LeadingNumber(console.ReadLine(q.row, q.col));
-        const LatitudeCheck check = TakeLatitude(typed, site_);
-        if (check == LatitudeCheck::Accepted) return;
-        if (check == LatitudeCheck::WrongMinutes)
-            RangeError(kMinutesError);
-        else
-            RangeError();
+        const std::string_view wrong = refusal(typed);
+        if (wrong.empty()) return typed;
+        RangeError(wrong);
         gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
     }
 }
 
-void Lizo6::EnterYear() {
-    const Question& q = kYearQuestion;
-    while (true) {
-        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), kYearPrompt);
-        const float typed = LeadingNumber(console.ReadLine(q.row, q.col));
-        if (Inside(typed, kFirstYear, kLastYear)) {
-            date_.year = std::floor(typed);
-            break;
+void Lizo6::EnterLatitude() {
+    Ask(kLatitudeQuestion, kLatitudePrompt, [this](float typed) {
+        switch (TakeLatitude(typed, site_)) {
+            case LatitudeCheck::Accepted: return kAccepted;
+            case LatitudeCheck::WrongMinutes: return kMinutesError;
+            case LatitudeCheck::OutOfRange: break;
         }
-        RangeError();
-        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
-    }
+        return kOutOfRange;
+    });
+}
+
+void Lizo6::EnterYear() {
+    const float year = Ask(kYearQuestion, kYearPrompt, [](float typed) {
+        return Inside(typed, kFirstYear, kLastYear) ? kAccepted : kOutOfRange;
+    });
+    date_.year = std::floor(year);
     // Each year starts from the common year's months, so February loses the
     // 29th day of an earlier leap year when another year is chosen.
     monthLength_ = kMonthLengths;
@@ -175,30 +168,15 @@ void Lizo6::EnterYear() {
 }
 
 void Lizo6::EnterMonthAndDay() {
-    while (true) {
-        const Question& q = kMonthQuestion;
-        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), kMonthPrompt);
-        const float month = std::floor(LeadingNumber(console.ReadLine(q.row, q.col)));
-        if (Inside(month, 1, kMonths)) {
-            date_.month = month;
-            break;
-        }
-        RangeError();
-        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
-    }
+    // Month and day are truncated to whole numbers before their ranges are checked.
+    date_.month = std::floor(Ask(kMonthQuestion, kMonthPrompt, [](float typed) {
+        return Inside(std::floor(typed), 1, kMonths) ? kAccepted : kOutOfRange;
+    }));
     const int length = monthLength_[static_cast<std::size_t>(date_.month) - 1];
     const std::string dayPrompt = std::string(kDayPromptStart) + NumberText(length) + std::string(kDayPromptEnd);
-    while (true) {
-        const Question& q = kDayQuestion;
-        DrawTextAt(0, q.promptY, ColourMap(kPromptColour), dayPrompt);
-        const float day = std::floor(LeadingNumber(console.ReadLine(q.row, q.col)));
-        if (Inside(day, 1, static_cast<float>(length))) {
-            date_.day = day;
-            return;
-        }
-        RangeError();
-        gfx.FillBox(0, q.bandTop, 319, q.bandBottom, 0);
-    }
+    date_.day = std::floor(Ask(kDayQuestion, dayPrompt, [length](float typed) {
+        return Inside(std::floor(typed), 1, static_cast<float>(length)) ? kAccepted : kOutOfRange;
+    }));
 }
 
 }  // namespace nubelia::lizo6

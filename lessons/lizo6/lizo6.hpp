@@ -5,6 +5,7 @@
 // radiation for a place and a date, with a chart of the sun's path.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ struct Date {
     float year = 2000;
     float month = 1;
     float day = 1;
+};
+
+// A checked question of the calculator: its prompt's place, the text cell
+// where the answer is typed, and the band of the screen cleared before it is
+// asked again. The bands leave the earlier answers above them standing.
+struct Question {
+    int promptY;
+    int row, col;
+    int bandTop, bandBottom;
 };
 
 class Lizo6 final : public Lesson {
@@ -57,6 +67,11 @@ private:
     void EnterLatitude();
     void EnterYear();
     void EnterMonthAndDay();
+    // What is wrong with a typed number, or nothing when it is accepted.
+    using Refusal = std::function<std::string_view(float)>;
+    // Asks until an answer is accepted; a refused one is said for a moment
+    // and its band cleared. Returns the accepted number.
+    float Ask(const Question& question, std::string_view prompt, const Refusal& refusal);
     void ShowResults();
     void ResultsPage();
     void SummaryPage();
@@ -72,7 +87,7 @@ private:
     void HourAngleArc(int colour);
     void AzimuthFigure(int colour);
     void HeaderBar();
-    void RangeError(std::string_view message = "VALOR FORA DA FAIXA PERMITIDA");
+    void RangeError(std::string_view message);
     // The text without its blanks, drawn at x 20 in ColourMap(9).
     void StripSpaces(std::string_view s, int y);
 
