@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/console.hpp"
+#include "engine/console/console.hpp"
 #include "lessons/lizo13/lizo13.hpp"
 
 namespace nubelia {

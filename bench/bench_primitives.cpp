@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands.hpp"
-#include "engine/surface.hpp"
+#include "engine/pixels/commands.hpp"
+#include "engine/pixels/surface.hpp"
 
 namespace nubelia {
 namespace {

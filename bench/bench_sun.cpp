@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/display.hpp"
+#include "engine/draw/display.hpp"
 #include "lessons/lizo6/shown.hpp"
 #include "lessons/lizo6/sun.hpp"
 

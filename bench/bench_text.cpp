@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/glyphs.hpp"
-#include "engine/graphics.hpp"
-#include "engine/text.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
 
 namespace nubelia {
 namespace {

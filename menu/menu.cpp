@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/console.hpp"
-#include "engine/credits.hpp"
-#include "engine/logo.hpp"
-#include "engine/picture.hpp"
+#include "engine/console/console.hpp"
+#include "engine/text/credits.hpp"
+#include "engine/text/logo.hpp"
+#include "engine/frame/picture.hpp"
 #include "menu/data.hpp"
 
 namespace nubelia {

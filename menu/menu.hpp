@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "engine/credits.hpp"
-#include "engine/display.hpp"
-#include "engine/glyphs.hpp"
-#include "engine/graphics.hpp"
-#include "engine/text.hpp"
+#include "engine/text/credits.hpp"
+#include "engine/draw/display.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
 
 namespace nubelia {
 

@@ -1,7 +1,7 @@
 // The presentation pages behind the menu's Z: what the series needs of the
 // display, what it is for, and the conditions of its use.
 
-#include "engine/console.hpp"
+#include "engine/console/console.hpp"
 #include "menu/menu.hpp"
 #include "menu/texts.hpp"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/console_png.hpp"
+#include "engine/console/png.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia {

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "engine/commands.hpp"
-#include "engine/surface.hpp"
+#include "engine/pixels/commands.hpp"
+#include "engine/pixels/surface.hpp"
 #include "tests/support/pixels.hpp"
 
 namespace nubelia {

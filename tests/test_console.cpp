@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "engine/console.hpp"
+#include "engine/console/console.hpp"
 #include "tests/support/pixels.hpp"
 
 namespace nubelia {

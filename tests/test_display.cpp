@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/console.hpp"
-#include "engine/display.hpp"
-#include "engine/graphics.hpp"
+#include "engine/console/console.hpp"
+#include "engine/draw/display.hpp"
+#include "engine/draw/graphics.hpp"
 
 namespace nubelia {
 namespace {

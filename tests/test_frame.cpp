@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/console_png.hpp"
+#include "engine/console/png.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia {

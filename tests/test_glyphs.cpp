@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/console.hpp"
-#include "engine/glyphs.hpp"
+#include "engine/console/console.hpp"
+#include "engine/text/glyphs.hpp"
 
 namespace nubelia {
 namespace {

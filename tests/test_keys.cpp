@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/keys.hpp"
+#include "engine/console/keys.hpp"
 
 namespace nubelia {
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/console_png.hpp"
-#include "engine/graphics.hpp"
+#include "engine/console/png.hpp"
+#include "engine/draw/graphics.hpp"
 #include "lessons/lizo13/texts.hpp"
 #include "tests/support/run.hpp"
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/console_png.hpp"
+#include "engine/console/png.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo6 {

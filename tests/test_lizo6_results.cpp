@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/console_png.hpp"
-#include "engine/display.hpp"
+#include "engine/console/png.hpp"
+#include "engine/draw/display.hpp"
 #include "lessons/lizo6/shown.hpp"
 #include "tests/support/run.hpp"
 

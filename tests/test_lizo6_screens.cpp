@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/console_png.hpp"
+#include "engine/console/png.hpp"
 #include "lessons/lizo6/texts.hpp"
 #include "tests/support/run.hpp"
 

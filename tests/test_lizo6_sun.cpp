@@ -13,7 +13,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/display.hpp"
+#include "engine/draw/display.hpp"
 #include "lessons/lizo6/sun.hpp"
 
 namespace nubelia::lizo6 {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/console_png.hpp"
+#include "engine/console/png.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/numbertext.hpp"
+#include "engine/pixels/numbertext.hpp"
 
 namespace nubelia {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/options.hpp"
+#include "engine/console/options.hpp"
 
 namespace nubelia {
 namespace {

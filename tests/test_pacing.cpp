@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/console_realtime.hpp"
+#include "engine/console/realtime.hpp"
 
 namespace nubelia {
 namespace {

@@ -7,12 +7,12 @@
 
 #include <iterator>
 
-#include "engine/commands.hpp"
-#include "engine/console_png.hpp"
-#include "engine/glyphs.hpp"
-#include "engine/graphics.hpp"
-#include "engine/surface.hpp"
-#include "engine/text.hpp"
+#include "engine/pixels/commands.hpp"
+#include "engine/console/png.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/pixels/surface.hpp"
+#include "engine/text/text.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia {

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/surface.hpp"
+#include "engine/pixels/surface.hpp"
 #include "tests/support/pixels.hpp"
 
 namespace nubelia {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/credits.hpp"
-#include "engine/graphics.hpp"
-#include "engine/text.hpp"
+#include "engine/text/credits.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
 #include "tests/support/pixels.hpp"
 
 namespace nubelia {

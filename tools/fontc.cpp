@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/commands.hpp"
-#include "engine/glyphs.hpp"
-#include "engine/surface.hpp"
+#include "engine/pixels/commands.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/pixels/surface.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
-#include "engine/credits.hpp"
-#include "engine/graphics.hpp"
-#include "engine/text.hpp"
+#include "engine/text/credits.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
 
 namespace nubelia {
 

@@ -2,7 +2,7 @@
 // Sheets that show every glyph of a table in a labelled grid, at the size
 // the texts use and magnified, for reviewing the fonts by eye.
 
-#include "engine/glyphs.hpp"
+#include "engine/text/glyphs.hpp"
 
 namespace nubelia {
 

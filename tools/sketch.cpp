@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/console.hpp"
-#include "engine/console_png.hpp"
-#include "engine/console_posix.hpp"
-#include "engine/display.hpp"
-#include "engine/glyphs.hpp"
-#include "engine/graphics.hpp"
-#include "engine/text.hpp"
+#include "engine/console/console.hpp"
+#include "engine/console/png.hpp"
+#include "engine/console/host.hpp"
+#include "engine/draw/display.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
 #include "tools/fontsheet.hpp"
 
 namespace nubelia {

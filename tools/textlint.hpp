@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prose.hpp"
+#include "engine/text/prose.hpp"
 
 namespace nubelia {
 

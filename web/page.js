@@ -2,7 +2,7 @@
 // code): the page's address becomes the program's command line, the glyph
 // file is put where the program looks for it, and the canvas, the keys, the
 // tones, the trace and every message of the page are handled here for the
-// browser backend (engine/console_web.cpp).
+// browser backend (engine/console/web.cpp).
 
 Module.nubelia = (function () {
   'use strict';

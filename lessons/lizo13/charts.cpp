@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/numbertext.hpp"
+#include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo13/charts.hpp"
 #include "lessons/lizo13/lizo13.hpp"
 #include "lessons/lizo13/texts.hpp"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/surface.hpp"
+#include "engine/pixels/surface.hpp"
 
 namespace nubelia::lizo13 {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/surface.hpp"
+#include "engine/pixels/surface.hpp"
 
 namespace nubelia::lizo13 {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/frame.hpp"
-#include "engine/prose.hpp"
+#include "engine/frame/frame.hpp"
+#include "engine/text/prose.hpp"
 
 namespace nubelia::lizo13 {
 

@@ -1,5 +1,5 @@
-#include "engine/console.hpp"
-#include "engine/program.hpp"
+#include "engine/console/console.hpp"
+#include "engine/frame/program.hpp"
 #include "lessons/lizo13/lizo13.hpp"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/console.hpp"
+#include "engine/console/console.hpp"
 #include "lessons/lizo13/data.hpp"
 #include "lessons/lizo13/lizo13.hpp"
 

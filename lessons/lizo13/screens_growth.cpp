@@ -8,8 +8,8 @@
 #include <span>
 #include <tuple>
 
-#include "engine/console.hpp"
-#include "engine/costs.hpp"
+#include "engine/console/console.hpp"
+#include "engine/console/costs.hpp"
 #include "lessons/lizo13/data.hpp"
 #include "lessons/lizo13/lizo13.hpp"
 #include "lessons/lizo13/texts.hpp"

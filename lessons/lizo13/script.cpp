@@ -1,7 +1,7 @@
 // The lesson's script: its constants, the screens in order with their
 // repeat points, and its own end prompt.
 
-#include "engine/console.hpp"
+#include "engine/console/console.hpp"
 #include "lessons/lizo13/lizo13.hpp"
 
 namespace nubelia::lizo13 {

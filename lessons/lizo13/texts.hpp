@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "engine/prose.hpp"
+#include "engine/text/prose.hpp"
 
 namespace nubelia::lizo13::texts {
 

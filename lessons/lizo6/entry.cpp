@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/console.hpp"
-#include "engine/numbertext.hpp"
+#include "engine/console/console.hpp"
+#include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo6/data.hpp"
 #include "lessons/lizo6/lizo6.hpp"
 

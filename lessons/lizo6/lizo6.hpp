@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/frame.hpp"
-#include "engine/prose.hpp"
+#include "engine/frame/frame.hpp"
+#include "engine/text/prose.hpp"
 #include "lessons/lizo6/data.hpp"
 #include "lessons/lizo6/sun.hpp"
 

@@ -1,7 +1,7 @@
 // The lesson's script: its constants, the explanatory screens in order,
 // the calculator that follows them, and its end menu.
 
-#include "engine/console.hpp"
+#include "engine/console/console.hpp"
 #include "lessons/lizo6/data.hpp"
 #include "lessons/lizo6/lizo6.hpp"
 

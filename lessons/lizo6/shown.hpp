@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/numbertext.hpp"
+#include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo6/data.hpp"
 #include "lessons/lizo6/lizo6.hpp"
 #include "lessons/lizo6/sun.hpp"

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "engine/prose.hpp"
+#include "engine/text/prose.hpp"
 
 namespace nubelia::lizo6::texts {
 

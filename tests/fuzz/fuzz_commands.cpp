@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/commands.hpp"
-#include "engine/surface.hpp"
+#include "engine/pixels/commands.hpp"
+#include "engine/pixels/surface.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static nubelia::Surface surface;

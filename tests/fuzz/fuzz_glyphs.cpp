@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "engine/glyphs.hpp"
-#include "engine/graphics.hpp"
-#include "engine/text.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace nubelia;

@@ -1,9 +1,9 @@
 // A lesson with nothing but the frame: the title screen, one continue
 // prompt as its only screen, and the standard end screen.
 
-#include "engine/console.hpp"
-#include "engine/frame.hpp"
-#include "engine/program.hpp"
+#include "engine/console/console.hpp"
+#include "engine/frame/frame.hpp"
+#include "engine/frame/program.hpp"
 
 namespace {
 

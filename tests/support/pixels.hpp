@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/surface.hpp"
+#include "engine/pixels/surface.hpp"
 
 namespace nubelia::test {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/console.hpp"
-#include "engine/display.hpp"
-#include "engine/graphics.hpp"
-#include "engine/program.hpp"
+#include "engine/console/console.hpp"
+#include "engine/draw/display.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/frame/program.hpp"
 
 namespace {
 

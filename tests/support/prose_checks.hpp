@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/prose.hpp"
+#include "engine/text/prose.hpp"
 
 namespace nubelia::test {
 

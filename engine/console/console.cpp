@@ -1,0 +1,201 @@
+#include "engine/console/console.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/console/costs.hpp"
+#include "engine/console/host.hpp"
+#include "engine/console/trace.hpp"
+#include "font/cell8x8.hpp"
+
+namespace nubelia {
+
+namespace {
+
+constexpr int kCellSize = 8;
+
+std::string Lower(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+bool IsSeriesProgram(std::string_view name) {
+    const std::string lower = Lower(name);
+    if (lower == "zenitro") return true;
+    if (!lower.starts_with("lizo") || lower.size() < 5 || lower.size() > 6) return false;
+    const std::string number = lower.substr(4);
+    if (number[0] == '0' || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int n = std::stoi(number);
+    return n >= 1 && n <= 13;
+}
+
+Console::Console(std::string program, Options options)
+    : program_(std::move(program)), options_(std::move(options)) {
+    virtual_ = options_.startTime;
+    random_.seed(options_.seed.value_or(0));
+}
+
+Console::~Console() = default;
+
+bool Console::EnterMode(int colours) {
+    if (colours == 16 && options_.colours == 4) return false;
+    surface_.SetColourCount(colours);
+    if (Traced()) WriteTrace(trace::ProgramEvent(program_, surface_.ColourCount()));
+    return true;
+}
+
+double Console::Now() {
+    Charge(cost::kClockRead);
+    const double tod = origin_ + virtual_;
+    return std::fmod(std::floor(tod / kClockTick) * kClockTick, kSecondsPerDay);
+}
+
+void Console::Charge(double seconds) {
+    if (!options_.speedMax) virtual_ += seconds;
+    AfterCharge();
+}
+
+void Console::Pause(double seconds) {
+    if (!(seconds > 0)) seconds = 0;
+    // As the lessons wait: from the clock's current reading until it reads
+    // at least that plus d, so anything shorter than a tick lasts until the
+    // next tick. The clock is read unwrapped here, so midnight cannot stall it.
+    const double now = origin_ + virtual_;
+    const double start = std::floor(now / kClockTick + 1e-9) * kClockTick;
+    const double end = std::ceil((start + seconds) / kClockTick - 1e-9) * kClockTick;
+    const double next = std::max(end, start + kClockTick * (seconds > 0 ? 1 : 0));
+    WaitUntil(std::max(virtual_, next - origin_));
+}
+
+std::optional<Key> Console::PollKey() {
+    // Even at --speed max a look at the keyboard takes time, so a loop that
+    // waits for a key always lets the clock move.
+    virtual_ += cost::kPoll;
+    AfterCharge();
+    return NextKey(false);
+}
+
+Key Console::WaitKey() {
+    Present();
+    return *NextKey(true);
+}
+
+void Console::DrawCell(int row, int col, char32_t c) {
+    const CellBitmap& glyph = CellGlyph(c < 256 ? static_cast<unsigned char>(c) : 0);
+    const int x0 = (col - 1) * kCellSize, y0 = (row - 1) * kCellSize;
+    const int ink = surface_.MaxColour();
+    int written = 0;
+    for (int j = 0; j < kCellSize; ++j)
+        for (int i = 0; i < kCellSize; ++i)
+            written += surface_.PSet(x0 + i, y0 + j, (glyph[j] >> (7 - i)) & 1 ? ink : 0);
+    Charge(cost::kGlyph + written * cost::kPixel);
+}
+
+void Console::DrawCursor(int row, int col, bool shown) {
+    if (col > kTextColumns) return;
+    const int x0 = (col - 1) * kCellSize, y = row * kCellSize - 1;
+    surface_.Line(x0, y, x0 + kCellSize - 2, y, shown ? surface_.MaxColour() : 0);
+}
+
+std::string Console::ReadLine(int row, int col) {
+    row = std::clamp(row, 1, kTextRows);
+    col = std::clamp(col, 1, kTextColumns);
+    const std::size_t room = static_cast<std::size_t>(kTextColumns - col + 1);
+    std::string text;
+    DrawCursor(row, col, true);
+    while (true) {
+        const Key key = WaitKey();
+        const int end = col + static_cast<int>(text.size());
+        if (key.name == Key::Name::Enter) {
+            DrawCursor(row, end, false);
+            if (Traced()) WriteTrace(trace::InputEvent(row, col, text, virtual_));
+            return text;
+        }
+        if (key.name == Key::Name::Backspace || key.name == Key::Name::Esc) {
+            const std::size_t keep = key.name == Key::Name::Esc || text.empty() ? 0 : text.size() - 1;
+            DrawCursor(row, end, false);
+            while (text.size() > keep) {
+                text.pop_back();
+                DrawCell(row, col + static_cast<int>(text.size()), U' ');
+            }
+            DrawCursor(row, col + static_cast<int>(text.size()), true);
+            continue;
+        }
+        const auto typed = key.Typed();
+        if (!typed || *typed > 0xFF || text.size() >= room) continue;
+        DrawCell(row, end, *typed);
+        text += static_cast<char>(static_cast<unsigned char>(*typed));
+        DrawCursor(row, end + 1, true);
+    }
+}
+
+void Console::PrintBlanks(int row, int col, int count) {
+    row = std::max(row, 1);
+    col = std::clamp(col, 1, kTextColumns);
+    for (int i = 0; i < count && row <= kTextRows; ++i) {
+        DrawCell(row, col, U' ');
+        if (++col > kTextColumns) {
+            col = 1;
+            ++row;
+        }
+    }
+}
+
+float Console::Random() {
+    // 24 bits: every value a single-precision number in [0, 1) can hold evenly.
+    return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
+}
+
+void Console::RandomizeFromClock() {
+    if (options_.seed) return;
+    random_.seed(static_cast<std::uint32_t>(std::llround(Now() * 1000.0)));
+}
+
+void Console::SetClockOrigin(double timeOfDay) {
+    origin_ = timeOfDay;
+    if (options_.seed) return;
+    const double tod = std::floor((origin_ + virtual_) / kClockTick) * kClockTick;
+    random_.seed(static_cast<std::uint32_t>(std::llround(tod * 1000.0)));
+}
+
+std::string Console::DataDir() const {
+    return options_.dataDir.empty() ? host::ExecutableDir() : options_.dataDir;
+}
+
+std::optional<std::vector<std::uint8_t>> Console::ReadDataFile(const std::string& name, std::string& error) const {
+    return host::ReadFile(host::JoinPath(DataDir(), name), error);
+}
+
+std::string Console::StartProgram(std::string_view name) {
+    if (!IsSeriesProgram(name)) return std::string(name).append(" is not a program of the series");
+    return Launch(Lower(name));
+}
+
+std::string Console::Launch(const std::string& program) {
+    const std::string path = host::JoinPath(host::ExecutableDir(), program);
+    if (!host::IsExecutableFile(path)) return "program " + program + " is not installed (looked for " + path + ")";
+    std::vector<std::string> args{path};
+    for (std::string& a : UserArguments(options_)) args.push_back(std::move(a));
+    AddChainArguments(args);
+    BeforeStart(program);
+    return host::Exec(path, args);
+}
+
+void Console::TraceText(int x, int y, int colour, std::string_view text) {
+    if (Traced()) WriteTrace(trace::TextEvent(x, y, colour, text));
+}
+
+void Console::TracePaint(int x, int y, int fill, int border, int pixels) {
+    if (Traced()) WriteTrace(trace::PaintEvent(x, y, fill, border, pixels));
+}
+
+void Console::WriteTrace(const std::string&) {}
+void Console::Finish(int, std::string_view) {}
+
+}  // namespace nubelia

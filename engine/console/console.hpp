@@ -1,0 +1,150 @@
+#pragma once
+// Console: everything a program does that is not pixels — time, keys, line
+// input, randomness, sound, starting the next program — behind one interface
+// with a window backend and a scripted headless one.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/console/keys.hpp"
+#include "engine/console/options.hpp"
+#include "engine/pixels/surface.hpp"
+
+namespace nubelia {
+
+// Unwinds a program from wherever it is (a wait, a line input, an animation)
+// when it must end: the user closed the window, the key script ran out, the
+// time limit passed. Each program's main catches it; scripts never do.
+class ProgramEnd : public std::exception {
+public:
+    ProgramEnd(int status, std::string reason) : status_(status), reason_(std::move(reason)) {}
+    int Status() const { return status_; }
+    const std::string& Reason() const { return reason_; }
+    const char* what() const noexcept override { return reason_.c_str(); }
+
+private:
+    int status_;
+    std::string reason_;
+};
+
+// Ticks of the time-of-day clock the programs were paced by: about 18.2 a second.
+inline constexpr double kClockTick = 65536.0 / 1193180.0;
+inline constexpr double kSecondsPerDay = 86400.0;
+// Line input and blanks are laid out in cells of 8 x 8 pixels, 40 to a row.
+inline constexpr int kTextColumns = 40;
+inline constexpr int kTextRows = 25;
+
+// The programs of the series, by the names they start one another with.
+bool IsSeriesProgram(std::string_view name);
+
+class Console {
+public:
+    Console(std::string program, Options options);
+    virtual ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    const std::string& Program() const { return program_; }
+    const Options& Opts() const { return options_; }
+    Surface& Screen() { return surface_; }
+    const Surface& Screen() const { return surface_; }
+
+    // False when the 16-colour mode is refused; the 4-colour mode always works.
+    bool EnterMode(int colours);
+
+    // Time of day in seconds, quantised to the clock's ticks.
+    double Now();
+    // Virtual seconds since the first program of the chain began; not quantised.
+    double Elapsed() const { return virtual_; }
+    // Adds the modelled cost of work just done.
+    void Charge(double seconds);
+    // Waits on the quantised clock: until the first tick at or after now + d,
+    // so a pause shorter than a tick lasts until the next tick.
+    void Pause(double seconds);
+
+    // Shows the surface if it changed.
+    virtual void Present() = 0;
+
+    // The next buffered key or none; never blocks.
+    std::optional<Key> PollKey();
+    // Blocks until a key; keys typed earlier are not flushed.
+    Key WaitKey();
+    // Line input with echo at a cell position (row 1, column 1 at the top
+    // left). Backspace edits, Esc clears, Enter ends; the text stops at the
+    // end of the row. Characters beyond Latin-1 are not taken.
+    std::string ReadLine(int row, int col);
+    // Blank cells from a cell position, wrapping to the following rows.
+    void PrintBlanks(int row, int col, int count);
+
+    // [0, 1). Seeded from the clock, or from --seed.
+    float Random();
+    // Seeds again from the clock; with --seed the sequence just goes on.
+    void RandomizeFromClock();
+
+    virtual void Beep(double hz, double seconds) = 0;
+
+    // The folder the programs' data files are read from (--data-dir, or the
+    // executable's own folder), and one whole file from it.
+    std::string DataDir() const;
+    std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::string& name, std::string& error) const;
+
+    // Replaces this program by another of the series. Returns only when that
+    // failed, with the reason, so the caller can stay usable.
+    std::string StartProgram(std::string_view name);
+
+    // What the programs draw as text and paint, for the backends that keep a trace.
+    void TraceText(int x, int y, int colour, std::string_view text);
+    void TracePaint(int x, int y, int fill, int border, int pixels);
+
+    // The program has ended with this status: a last frame, a last trace line.
+    virtual void Finish(int status, std::string_view reason);
+
+protected:
+    // Lets the virtual clock reach `until`, handling the platform meanwhile.
+    virtual void WaitUntil(double until) = 0;
+    // Called after every charge: keeps pace with the wall clock, or checks limits.
+    virtual void AfterCharge() = 0;
+    // A key if one is available now; with block, waits for one (a backend
+    // that can have none ever again ends the program instead).
+    virtual std::optional<Key> NextKey(bool block) = 0;
+    // A backend that keeps a trace says so and takes its lines; the lines
+    // themselves are made here, so that every trace says the same.
+    virtual bool Traced() const { return false; }
+    virtual void WriteTrace(const std::string& line);
+    // Replaces this program by the named one of the series (its name checked
+    // and in lower case); returns only on failure, with the reason. By
+    // default the sibling executable beside this one is started in place
+    // of this process.
+    virtual std::string Launch(const std::string& program);
+    // Arguments only the backend knows for the next program, and what it
+    // must do right before it is replaced.
+    virtual void AddChainArguments(std::vector<std::string>& args) = 0;
+    virtual void BeforeStart(std::string_view name) = 0;
+
+    // Time of day at virtual time zero; seeds the random numbers from the
+    // clock unless --seed fixed them.
+    void SetClockOrigin(double timeOfDay);
+    double virtual_ = 0;
+
+private:
+    void DrawCell(int row, int col, char32_t c);
+    void DrawCursor(int row, int col, bool shown);
+
+    std::string program_;
+    Options options_;
+    Surface surface_;
+    double origin_ = 0;
+    std::mt19937 random_;
+};
+
+// The two backends.
+std::unique_ptr<Console> MakeWindowConsole(std::string program, const Options& options);
+std::unique_ptr<Console> MakeHeadlessConsole(std::string program, const Options& options);
+
+}  // namespace nubelia

@@ -1,0 +1,39 @@
+#include "engine/draw/display.hpp"
+
+#include <algorithm>
+
+#include "engine/console/console.hpp"
+#include "engine/draw/graphics.hpp"
+
+namespace nubelia {
+
+namespace {
+
+// How the 16 logical colours fold onto the 4-colour mode. The menu keeps
+// logical 5 visible as cyan; the lessons let it go black and test CgaMode
+// where that matters.
+constexpr std::array<std::int16_t, 16> kFoldLessons{0, 1, 2, 3, 2, 0, 2, 3, 0, 1, 1, 1, 2, 3, 3, 3};
+constexpr std::array<std::int16_t, 16> kFoldMenu{0, 1, 2, 3, 2, 1, 2, 3, 0, 1, 1, 1, 2, 3, 3, 3};
+
+}  // namespace
+
+int Display::ColourMap(int n) const { return colourMap_[static_cast<std::size_t>(std::clamp(n, 0, 15))]; }
+
+Display SetUpDisplay(Console& console, Graphics& graphics, ProgramKind kind, float degToRad) {
+    Display display;
+    display.degToRad_ = degToRad;
+    if (console.EnterMode(16)) {
+        for (int n = 0; n < 16; ++n) display.colourMap_[static_cast<std::size_t>(n)] = static_cast<std::int16_t>(n);
+        display.cgaMode_ = false;
+    } else {
+        console.EnterMode(4);
+        display.colourMap_ = kind == ProgramKind::Menu ? kFoldMenu : kFoldLessons;
+        display.cgaMode_ = true;
+    }
+    // Entering a mode leaves its own foreground, the brightest colour.
+    graphics.SetForeground(console.Screen().MaxColour());
+    graphics.Cls();
+    return display;
+}
+
+}  // namespace nubelia

@@ -1,0 +1,187 @@
+#include "engine/frame/frame.hpp"
+
+#include "engine/console/console.hpp"
+#include "engine/text/logo.hpp"
+#include "engine/frame/picture.hpp"
+
+namespace nubelia {
+
+namespace {
+
+constexpr const char* kMenuProgram = "zenitro";
+
+}  // namespace
+
+Lesson::Lesson(Console& host, LessonConstants lessonConstants)
+    : console(host), gfx(host.Screen(), &host), constants(std::move(lessonConstants)),
+      requestedScreen_(host.Opts().screen) {}
+
+Lesson::~Lesson() = default;
+
+void Lesson::Run() {
+    display_ = SetUpDisplay(console, gfx, ProgramKind::Lesson, constants.degToRad);
+    glyphs = LoadGlyphFont(console);
+    GlyphsLoaded();
+    // A teacher who asks for a screen goes straight to it.
+    if (requestedScreen_ == 0) TitleScreen();
+    Screens(Repeat::FromStart);
+    while (true) {
+        EndScreen();
+        if (constants.repeatShowsTitle) {
+            TitleScreen();
+            Screens(Repeat::FromStart);
+        } else {
+            Screens(Repeat::FromRestartPoint);
+        }
+    }
+}
+
+int Lesson::TakeRequestedScreen() {
+    const int screen = requestedScreen_;
+    requestedScreen_ = 0;
+    return screen;
+}
+
+int Lesson::Resolve(const Ink& ink) const {
+    if (ink.literal) return *ink.literal;
+    if (CgaMode() && ink.cgaLogical) return ColourMap(*ink.cgaLogical);
+    return ColourMap(ink.logical);
+}
+
+// ---- title screen ----
+
+void Lesson::TitleScreen() {
+    gfx.Cls();
+    gfx.Box(0, 0, 98, 100, ColourMap(9));
+    gfx.Box(106, 0, 319, 100, ColourMap(1));
+    const std::optional<int> panel = CgaMode() ? constants.panelLiteral4 : constants.panelLiteral16;
+    gfx.Paint(107, 1, panel.value_or(ColourMap(8)), ColourMap(1));
+    gfx.Box(0, 110, 319, 199, ColourMap(9));
+    TitlePicture();
+    TitleTexts();
+    // Nothing is read from the keyboard meanwhile: a key pressed during the
+    // title waits for the lesson's first prompt.
+    for (int i = 0; i < constants.titlePauses; ++i) Pause(0.5);
+}
+
+void Lesson::TitlePicture() {
+    ComputerStyle style;
+    style.casing = ColourMap(7);
+    style.screen = ColourMap(8);
+    style.lamp = ColourMap(12);
+    style.knobCentre = ColourMap(15);
+    style.floppyLabel = ColourMap(3);
+    style.driveSlots = ColourMap(9);
+    style.driveDoors = ColourMap(1);
+    style.grille = ColourMap(1);
+    style.unitLamp = ColourMap(12);
+    style.picture = ColourMap(15);
+    style.pictureLine = ColourMap(7);
+    style.streakShift = 0;
+    style.keyboardLines = ColourMap(7);
+    style.keys = ColourMap(12);
+    DrawComputer(gfx, style);
+
+    const auto& logo = LogoStrings();
+    gfx.DrawCommands("BM40,160 C" + std::to_string(ColourMap(9)) + std::string(logo[0]));
+    for (std::size_t i = 1; i < logo.size(); ++i) gfx.DrawCommands(logo[i]);
+    for (int k = 0; k < kLogoLetters; ++k) gfx.Paint(46 + kLogoPitch * k, 144, ColourMap(7), ColourMap(9));
+}
+
+void Lesson::TitleTexts() {
+    DrawTextAt(constants.familyNameX, 88, ColourMap(14), "NUBELIA");
+    DrawTextAt(constants.titleAt.x, constants.titleAt.y, Resolve(constants.titleInk), constants.title);
+    DrawTextAt(constants.programmedByAt.x, constants.programmedByAt.y, ColourMap(constants.programmedByColour),
+               "PROGRAMA[]O DE:");
+    DrawCredit(Credit::Author, 140, 65, ColourMap(constants.authorColour));
+    DrawCredit(Credit::PlaceAndYear, 140, constants.placeY, ColourMap(constants.authorColour));
+    DrawCredit(Credit::Institution, constants.institutionAt.x, constants.institutionAt.y,
+               ColourMap(constants.institutionColour));
+    DrawCredit(Credit::CityLine, constants.cityLineAt.x, constants.cityLineAt.y, ColourMap(constants.institutionColour));
+}
+
+// ---- the small routines ----
+
+void Lesson::Pause(double seconds) { console.Pause(seconds); }
+
+void Lesson::WaitKey() { console.WaitKey(); }
+
+Key Lesson::ReadKey() { return console.WaitKey(); }
+
+char Lesson::WaitLetter(std::string_view letters) {
+    while (true) {
+        const Key key = console.WaitKey();
+        for (const char letter : letters)
+            if (key.Is(letter)) return letter;
+    }
+}
+
+void Lesson::Blink(const std::function<void(int)>& draw, double delay) {
+    while (true) {
+        draw(0);
+        Pause(delay);
+        draw(1);
+        Pause(delay);
+        if (console.PollKey()) return;
+    }
+}
+
+void Lesson::ContinuePrompt() {
+    gfx.Box(60, 190, 250, 199, ColourMap(1));
+    DrawTextAt(65, 192, ColourMap(9), "TECLE UMA LETRA PARA CONTINUAR.");
+    WaitKey();
+    ClearLowerArea();
+}
+
+void Lesson::ClearLowerArea() { gfx.FillBox(0, 133, 319, 199, 0); }
+
+void Lesson::StartMenu() {
+    console.StartProgram(kMenuProgram);
+    // Still here: the menu program is missing. Say so and let the learner
+    // choose again.
+    gfx.FillBox(0, 0, 319, 9, 0);
+    DrawTextAt(0, 2, ColourMap(12), "O MENU N]O ESTA' INSTALADO.");
+}
+
+void Lesson::EndScreen() {
+    gfx.Cls();
+    gfx.FillBox(20, 80, 280, 120, ColourMap(9));
+    DrawTextAt(30, 100, ColourMap(15), "TECLE R PARA REPETIR OU T PARA TERMINAR.");
+    DrawCredit(Credit::Author, 160, 190, ColourMap(constants.endAuthorColour));
+    while (true) {
+        if (WaitLetter("RT") == 'R') return;
+        StartMenu();
+    }
+}
+
+// ---- text ----
+
+void Lesson::DrawText(std::string_view s) { nubelia::DrawText(gfx, glyphs, text, constants.textRules, s); }
+
+void Lesson::DrawTextAt(int x, int y, int colour, std::string_view s) {
+    text.x = x;
+    text.y = y;
+    text.colour = colour;
+    DrawText(s);
+}
+
+void Lesson::DrawParagraph(std::string_view s) { DrawTextAt(0, constants.paragraphY, ColourMap(15), s); }
+
+void Lesson::Paragraph(const ProsePage& page) {
+    const std::size_t at = page.highlight.empty() ? std::string_view::npos : page.text.find(page.highlight);
+    DrawTextAt(page.x, page.y, ColourMap(15), page.text.substr(0, at));
+    if (at == std::string_view::npos) return;
+    text.colour = ColourMap(page.highlightColour);
+    DrawText(page.highlight);
+    text.colour = ColourMap(15);
+    DrawText(page.text.substr(at + page.highlight.size()));
+}
+
+void Lesson::DrawCredit(Credit which, int x, int y, int colour) {
+    const CreditLine line = CreditFor(which);
+    text.codeOffset = line.offset;
+    DrawTextAt(x, y, colour, line.stored);
+    text.codeOffset = 0;
+}
+
+}  // namespace nubelia

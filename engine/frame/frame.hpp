@@ -1,0 +1,141 @@
+#pragma once
+// The frame every lesson shares: set-up, the title screen, the small
+// routines of its screens (pauses, key waits, the continue prompt, clearing
+// the lower area), the end screen and the repeat, parameterised by one row
+// of constants per lesson.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/text/credits.hpp"
+#include "engine/draw/display.hpp"
+#include "engine/text/glyphs.hpp"
+#include "engine/draw/graphics.hpp"
+#include "engine/console/keys.hpp"
+#include "engine/text/prose.hpp"
+#include "engine/text/text.hpp"
+
+namespace nubelia {
+
+class Console;
+
+// A colour as a lesson names it: a logical colour through ColourMap, with
+// another logical colour for the 4-colour mode where a lesson picks one, or
+// a literal colour number.
+struct Ink {
+    int logical = 15;
+    std::optional<int> cgaLogical;
+    std::optional<int> literal;
+
+    static Ink Logical(int n) { return Ink{n, std::nullopt, std::nullopt}; }
+    static Ink Literal(int colour) { return Ink{15, std::nullopt, colour}; }
+    Ink InFourColours(int n) const { return Ink{logical, n, literal}; }
+};
+
+struct TextPlace {
+    int x, y;
+};
+
+// What differs from lesson to lesson around its own screens.
+struct LessonConstants {
+    std::string program;  // its name in the series, e.g. "lizo13"
+    std::string title;
+    TextPlace titleAt;
+    Ink titleInk;
+    int titlePauses = 13;
+    LessonTextRules textRules = kLessonText;
+    int paragraphY = 139;
+    float degToRad = kDegToRad;
+    // The title screen's own variations.
+    int familyNameX = 20;
+    TextPlace programmedByAt{140, 50};
+    int programmedByColour = 15;
+    int authorColour = 15;
+    int placeY = 79;
+    TextPlace institutionAt{40, 180};
+    TextPlace cityLineAt{80, 189};
+    int institutionColour = 9;
+    // The upper panel is painted dark grey; one lesson paints it with these
+    // literal colours in the 16- and the 4-colour mode instead.
+    std::optional<int> panelLiteral16, panelLiteral4;
+    // The standard end screen.
+    int endAuthorColour = 1;
+    // Whether R on the end screen shows the title again.
+    bool repeatShowsTitle = false;
+};
+
+enum class Repeat { FromStart, FromRestartPoint };
+
+class Lesson {
+public:
+    Lesson(Console& console, LessonConstants constants);
+    virtual ~Lesson();
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
+
+    // The whole program: set-up, glyphs, title, the screens, the end and
+    // every repeat; returns only when the program is to end.
+    void Run();
+
+protected:
+    // The lesson's screens in order; on a repeat, from its restart point.
+    virtual void Screens(Repeat from) = 0;
+    // The screen the command line asked to start at, once: 0 when none was
+    // asked for or it has been taken.
+    int TakeRequestedScreen();
+    // The end screen; returns when the lesson is to run again. The
+    // standard form offers R to repeat and T for the menu.
+    virtual void EndScreen();
+    // Right after the glyphs are loaded, for a lesson that keeps entries of
+    // its own in place of some for the whole run.
+    virtual void GlyphsLoaded() {}
+
+    // ---- the frame's routines ----
+    void TitleScreen();
+    void Pause(double seconds);
+    // Returns when a key has been pressed; keys typed earlier count.
+    void WaitKey();
+    Key ReadKey();
+    // Waits for one of the letters (either case), ignoring every other key.
+    char WaitLetter(std::string_view letters);
+    // Redraws a figure alternately in its two colour sets (draw(0), draw(1))
+    // with the delay after each, looking at the keyboard once a cycle; the
+    // first key ends it and is used up.
+    void Blink(const std::function<void(int)>& draw, double delay);
+    void ContinuePrompt();
+    void ClearLowerArea();
+    // Starts the menu program; returns only if it could not be started,
+    // after saying so on the screen.
+    void StartMenu();
+
+    // ---- text ----
+    void DrawText(std::string_view s);
+    void DrawTextAt(int x, int y, int colour, std::string_view s);
+    void DrawParagraph(std::string_view s);
+    // A page of prose at its place in ColourMap(15), with its highlighted
+    // words in their own colour.
+    void Paragraph(const ProsePage& page);
+    void DrawCredit(Credit which, int x, int y, int colour);
+
+    int ColourMap(int n) const { return display_.ColourMap(n); }
+    int Resolve(const Ink& ink) const;
+    bool CgaMode() const { return display_.CgaMode(); }
+    float DegToRad() const { return display_.DegToRad(); }
+
+    Console& console;
+    Graphics gfx;
+    GlyphTable glyphs;
+    TextState text;
+    const LessonConstants constants;
+
+private:
+    int requestedScreen_ = 0;
+    void TitlePicture();
+    void TitleTexts();
+
+    Display display_;
+};
+
+}  // namespace nubelia

@@ -1,0 +1,62 @@
+#include "engine/frame/program.hpp"
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/console/console.hpp"
+#include "engine/console/host.hpp"
+
+namespace nubelia {
+
+namespace {
+
+void FinishQuietly(Console& console, int status, const std::string& reason) {
+    try {
+        console.Finish(status, reason);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", console.Program().c_str(), e.what());
+    }
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const std::string& name, const std::function<void(Console&)>& body) {
+    const OptionsResult parsed = ParseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), parsed.error.c_str());
+        return 1;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::fputs(UsageText(name).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s (NUBELIA) 1.0\n", name.c_str());
+        return 0;
+    }
+    // The window backend leaves SIGINT and SIGTERM to its event loop, which
+    // turns them into a close; headless runs watch for them on the clock.
+    if (options.headless) host::InstallSignalHandlers();
+    std::unique_ptr<Console> console;
+    try {
+        console = options.headless ? MakeHeadlessConsole(name, options) : MakeWindowConsole(name, options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        return 1;
+    }
+    try {
+        body(*console);
+        FinishQuietly(*console, 0, "end");
+        return 0;
+    } catch (const ProgramEnd& end) {
+        FinishQuietly(*console, end.Status(), end.Reason());
+        return end.Status();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+        FinishQuietly(*console, 1, e.what());
+        return 1;
+    }
+}
+
+}  // namespace nubelia

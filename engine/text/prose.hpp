@@ -1,0 +1,24 @@
+#pragma once
+// A page of prose as a lesson stores it: the text, pre-formatted to the
+// renderer's line, and the area it is drawn in.
+
+#include <string_view>
+
+#include "engine/text/text.hpp"
+
+namespace nubelia {
+
+struct ProsePage {
+    std::string_view name;   // for messages: which page of which screen
+    std::string_view text;   // in the series' notation
+    int x = 0;               // where DrawText starts it
+    int y = 139;
+    int bottom = 190;        // the top of what follows it: the prompt box
+    LessonTextRules rules = kLessonText;
+    // Words of the text drawn in a colour of their own (a logical colour),
+    // the rest of the page around them in the page's colour.
+    std::string_view highlight = {};
+    int highlightColour = 15;
+};
+
+}  // namespace nubelia

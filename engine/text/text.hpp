@@ -1,0 +1,48 @@
+#pragma once
+// The vector text renderer: one glyph per character on a 6-pixel pitch, with
+// line breaks, lowered and raised characters and accents laid over the
+// letter before them, in the series' private notation.
+
+#include <string_view>
+
+#include "engine/text/glyphs.hpp"
+
+namespace nubelia {
+
+class Graphics;
+
+// The renderer's inputs, kept by each program between calls: the pen is
+// both input and output, so a text can be continued by a further call.
+struct TextState {
+    double x = 0;           // TextX: left of the next character cell
+    double y = 0;           // TextY: top of the next character cell
+    int colour = 15;        // TextColour, already mapped through ColourMap
+    double codeOffset = 0;  // TextCodeOffset: subtracted from every code
+};
+
+// What differs between the lessons' renderers.
+struct LessonTextRules {
+    int wrapAfter = 316;         // a wrap follows a character that leaves TextX beyond this
+    bool arrowOverlay = false;   // `a` is also laid over the preceding cell
+};
+inline constexpr LessonTextRules kLessonText{};
+inline constexpr LessonTextRules kLizo4Text{310, false};
+inline constexpr LessonTextRules kLizo6Text{316, true};
+
+void DrawText(Graphics& gfx, const GlyphTable& glyphs, TextState& text, const LessonTextRules& rules,
+              std::string_view s);
+
+// The menu's renderer: its own character rule and a 5-pixel space. Where
+// `#` and wraps begin the next line, and which wrap test holds.
+enum class MenuPage { Menu, Presentation };
+struct MenuTextRules {
+    double margin;
+    MenuPage page;
+};
+inline constexpr MenuTextRules kMenuScreenText{140, MenuPage::Menu};
+inline constexpr MenuTextRules kPresentationText{15, MenuPage::Presentation};
+
+void MenuText(Graphics& gfx, const MenuGlyphTable& glyphs, TextState& text, const MenuTextRules& rules,
+              std::string_view s);
+
+}  // namespace nubelia
