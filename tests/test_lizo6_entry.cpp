@@ -512,6 +512,8 @@ const LatitudeCase kLatitudeCases[] = {
     {"the equator, typed as nothing", "", "0@0"},
     {"the equator with a minus sign", "-0", "0@0"},
     {"a number followed by letters", "12ABC", "12@0"},
+    {"a decimal comma", "-8,3", "-8@30"},
+    {"text after a second comma", "8,3,1", "8@30"},
 };
 
 void PrintTo(const LatitudeCase& c, std::ostream* os) { *os << c.what; }
@@ -553,6 +555,12 @@ TEST(Lizo6Entry, SixtyMinutesAreAWholeDegreeToTheComputation) {
     EXPECT_EQ(ResultLinesFor("lizo6_entry_3960n", "39.60"), forty);
     EXPECT_NE(ResultLinesFor("lizo6_entry_3936n", "39.36"), forty);
     EXPECT_EQ(ResultLinesFor("lizo6_entry_3960s", "-39.60"), ResultLinesFor("lizo6_entry_40s", "-40"));
+}
+
+// A Brazilian student types the decimal comma; it is the same latitude.
+TEST(Lizo6Entry, ADecimalCommaComputesAsTheDecimalPoint) {
+    EXPECT_EQ(ResultLinesFor("lizo6_entry_comma", "-8,3"), ResultLinesFor("lizo6_entry_point", "-8.30"));
+    EXPECT_NE(ResultLinesFor("lizo6_entry_comma", "-8,3"), ResultLinesFor("lizo6_entry_eight", "-8"));
 }
 
 // ---- the end menu's two ways back ----

@@ -61,6 +61,9 @@ TEST(LeadingNumber, ReadsTheNumberATypedAnswerStartsWith) {
         {"1E3", 1000},    {"1e-2", 0.01f},   {"1D2", 100},      {"3E", 3},       {"3E+", 3},
         {"-", 0},         {".", 0},          {"- 5", 0},        {"7 8", 7},      {"1E999", 0},
         {"99999999999999999999999999999999999999999999", 0},
+        // The decimal comma is a decimal point; what follows a second one is trailing text.
+        {"-8,3", -8.3f},  {"8,3,1", 8.3f},   {"8,3.1", 8.3f},   {"8.3,1", 8.3f}, {",5", 0.5f},
+        {"-,25", -0.25f}, {",", 0},          {"25,5E1", 255},   {"1,", 1},
     };
     for (const auto& [text, value] : cases) EXPECT_FLOAT_EQ(LeadingNumber(text), value) << '"' << text << '"';
 }

@@ -65,8 +65,11 @@ float LeadingNumber(std::string_view text) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             digits = true;
-        } else if (c == '.' && !point) {
+        } else if ((c == '.' || c == ',') && !point) {
+            // A Brazilian student types the decimal comma.
             point = true;
+            number += '.';
+            continue;
         } else {
             break;
         }

@@ -16,8 +16,9 @@ std::string NumberText(float value);
 // The same for a whole number (counters, coordinates, colours).
 std::string NumberText(int value);
 
-// The number a typed answer starts with, as the lessons read their answers:
-// leading blanks, a sign, digits with one decimal point, an exponent
+// The number a typed answer starts with, as every lesson reads its answers:
+// leading blanks, a sign, digits with one decimal point or decimal comma
+// ("-8,3" is -8.3; a second point or comma ends the number), an exponent
 // (E or D, with its sign); reading stops at the first character that cannot
 // continue the number. A text that does not start with one gives 0.
 float LeadingNumber(std::string_view text);
