@@ -24,6 +24,25 @@ TEST(KeyScript, ReadsCharactersNamedKeysTextAndWaits) {
     for (std::size_t i = 0; i < r.keys.size(); ++i) EXPECT_DOUBLE_EQ(r.keys[i].gap, gaps[i]) << i;
 }
 
+TEST(KeyScript, AQuotedTextTypesExactlyWhatItHolds) {
+    const std::pair<const char*, std::u32string> cases[] = {
+        {"\" 1\"", U" 1"},          // a blank first: a value typed after a blank
+        {"\"1 \"", U"1 "},
+        {"\"  \"", U"  "},
+        {"\"\"", U""},              // nothing at all
+        {"\"A\"\"B\"", U"AB"},       // two texts side by side
+        {"<quote> \"x\"", U"\"x"},   // the quote key, then a text
+        {"\"", U"\""},              // a quote that nothing closes is the key
+    };
+    for (const auto& [script, typed] : cases) {
+        const auto r = ParseKeyScript(script, 0.5);
+        ASSERT_EQ(r.error, "") << script;
+        std::u32string got;
+        for (const Key& k : KeysOf(r)) got += k.ch;
+        EXPECT_EQ(got, typed) << script;
+    }
+}
+
 TEST(KeyScript, TakesCharactersBeyondAscii) {
     const auto r = ParseKeyScript("\xC3\xA7 \"S\xC3\x83O\"", 0.5);
     ASSERT_EQ(r.error, "");
@@ -41,7 +60,8 @@ TEST(KeyScript, RejectsWhatItCannotRead) {
 
 TEST(KeyScript, FormatsBackToTheSameKeysAndGaps) {
     for (const char* script : {"C r <enter> \"AB 1\" wait:2 <f10>", "\"12ABC\" <backspace> <enter>",
-                               "\" \" x", "a wait:0.25 b \"Q\\\" <space>", "\"\xC3\x83O\" <tab>"}) {
+                               "\" \" x", "a wait:0.25 b \"Q\\\" <space>", "\"\xC3\x83O\" <tab>",
+                               "\" 12\" <enter>", "<quote> \"AB\" <quote>", "x \"\" y"}) {
         const auto original = ParseKeyScript(script, 0.5);
         ASSERT_EQ(original.error, "") << script;
         const std::string formatted = FormatKeyScript(original.keys, 0.5);
@@ -61,6 +81,7 @@ TEST(Key, LettersMatchInEitherCaseNamedKeysNever) {
     EXPECT_FALSE(Key::Named(N::Esc).Is('['));
     EXPECT_FALSE(Key::Char(U'\u00E7').Is('c'));
     EXPECT_EQ(Key::Char(U' ').ScriptName(), "<space>");
+    EXPECT_EQ(Key::Char(U'"').ScriptName(), "<quote>");
     EXPECT_EQ(Key::Named(N::Left).ScriptName(), "<left>");
     EXPECT_FALSE(Key::Named(N::Up).Typed());
     EXPECT_EQ(Key::Char(U'a').Typed(), U'a');

@@ -15,10 +15,11 @@ struct NamedKey {
     Key key;
 };
 
-const std::array<NamedKey, 19>& NamedKeys() {
+const std::array<NamedKey, 20>& NamedKeys() {
     using N = Key::Name;
-    static const std::array<NamedKey, 19> table{{
+    static const std::array<NamedKey, 20> table{{
         {"<enter>", Key::Named(N::Enter)},   {"<space>", Key::Char(U' ')},
+        {"<quote>", Key::Char(U'"')},
         {"<esc>", Key::Named(N::Esc)},       {"<backspace>", Key::Named(N::Backspace)},
         {"<tab>", Key::Named(N::Tab)},       {"<up>", Key::Named(N::Up)},
         {"<down>", Key::Named(N::Down)},     {"<left>", Key::Named(N::Left)},
@@ -54,7 +55,7 @@ std::optional<char32_t> Key::Typed() const {
 }
 
 std::string Key::ScriptName() const {
-    if (name == Name::Char && ch != U' ') return EncodeUtf8(ch);
+    if (name == Name::Char && ch != U' ' && ch != U'"') return EncodeUtf8(ch);
     for (const auto& named : NamedKeys())
         if (named.key == *this) return std::string(named.token);
     return "<?>";
@@ -72,9 +73,11 @@ KeyScriptResult ParseKeyScript(std::string_view script, double keyGap) {
     while (true) {
         while (i < script.size() && IsBlank(script[i])) ++i;
         if (i >= script.size()) break;
-        if (script[i] == '"' && i + 1 < script.size() && !IsBlank(script[i + 1])) {
-            const std::size_t close = script.find('"', i + 1);
-            if (close == std::string_view::npos) return fail("key script: unclosed quoted text");
+        // A quote opens a text that the next quote closes, and the text is
+        // typed exactly as it stands, blanks included. A quote that nothing
+        // closes is the quote key itself (as <quote> is).
+        const std::size_t close = script[i] == '"' ? script.find('"', i + 1) : std::string_view::npos;
+        if (close != std::string_view::npos) {
             bool first = true;
             for (char32_t c : DecodeUtf8(script.substr(i + 1, close - i - 1))) {
                 result.keys.push_back({Key::Char(c), first ? keyGap + pendingWait : 0});
@@ -130,7 +133,7 @@ std::string FormatKeyScript(const std::vector<ScriptKey>& keys, double keyGap) {
         if (sk.gap > keyGap) out += "wait:" + FormatSeconds(sk.gap - keyGap) + " ";
         const bool nextIsQuiet = k + 1 < keys.size() && keys[k + 1].gap == 0 &&
                                  keys[k + 1].key.name == Key::Name::Char && keys[k + 1].key.ch != U'"';
-        if (typesQuietly && sk.key.ch != U' ' && nextIsQuiet) {
+        if (typesQuietly && nextIsQuiet) {
             out += '"' + EncodeUtf8(sk.key.ch);
             inQuote = true;
         } else {
