@@ -89,12 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         // flat water
         PressureCase{0, FlatSaturation, 6.1078f, 1e-4f}, PressureCase{15, FlatSaturation, 17.05f, 0.01f},
         PressureCase{30, FlatSaturation, 42.42f, 0.02f},
-        // ice (Goff-Gratch referred to 273.16 K)
-        PressureCase{0, IceSaturation, 6.107f, 0.002f}, PressureCase{-12, IceSaturation, 2.1718f, 0.002f},
-        PressureCase{-20, IceSaturation, 1.0326f, 0.002f}, PressureCase{-29, IceSaturation, 0.4214f, 0.002f},
-        // the chart's water curve: 6.107 mb at the ice point, and at -12 °C
-        // the value its constants give (above the tables' supercooled water)
-        PressureCase{0, WaterSaturation, 6.107f, 0.002f}, PressureCase{-12, WaterSaturation, 3.3175f, 0.001f}));
+        // ice (Goff-Gratch referred to 273.16 K), against the published tables
+        PressureCase{0, IceSaturation, 6.107f, 0.002f}, PressureCase{-10, IceSaturation, 2.599f, 0.003f},
+        PressureCase{-12, IceSaturation, 2.1718f, 0.002f}, PressureCase{-20, IceSaturation, 1.033f, 0.003f},
+        PressureCase{-29, IceSaturation, 0.4214f, 0.002f},
+        // supercooled water (Goff-Gratch over plane water), against the same tables
+        PressureCase{0, WaterSaturation, 6.108f, 0.002f}, PressureCase{-10, WaterSaturation, 2.863f, 0.002f},
+        PressureCase{-20, WaterSaturation, 1.254f, 0.002f}, PressureCase{-29, WaterSaturation, 0.5589f, 0.002f}));
 
 TEST(IceAndWaterCurves, MeetAtTheIcePointAtTheSamePixel) {
     EXPECT_EQ(IceChartPixel(0, WaterSaturation(0)), (ChartPixel{270, 8}));
@@ -104,9 +105,22 @@ TEST(IceAndWaterCurves, MeetAtTheIcePointAtTheSamePixel) {
 TEST(IceAndWaterCurves, WaterLiesAboveIceAtEveryPlottedTemperatureBelowZero) {
     for (const float T : IceChartTemperatures()) {
         EXPECT_GT(WaterSaturation(T), IceSaturation(T)) << T;
-        // and on the screen too, never on the same pixel below the ice point
-        EXPECT_LT(IceChartPixel(T, WaterSaturation(T)).y, IceChartPixel(T, IceSaturation(T)).y) << T;
+        // and on the screen never below it; near 0 °C they share pixels
+        EXPECT_LE(IceChartPixel(T, WaterSaturation(T)).y, IceChartPixel(T, IceSaturation(T)).y) << T;
     }
+}
+
+// The page beside the chart says the gap is widest near -12 °C: so it is,
+// at about 0.27 mb, four pixels on the chart.
+TEST(IceAndWaterCurves, TheGapIsWidestNearMinusTwelve) {
+    float widest = 0, at = 0;
+    for (const float T : IceChartTemperatures()) {
+        const float gap = WaterSaturation(T) - IceSaturation(T);
+        if (gap > widest) widest = gap, at = T;
+    }
+    EXPECT_NEAR(at, -12.0f, 0.5f);
+    EXPECT_NEAR(widest, 0.27f, 0.005f);
+    EXPECT_EQ(IceChartPixel(-12, IceSaturation(-12)).y - IceChartPixel(-12, WaterSaturation(-12)).y, 4);
 }
 
 TEST(IceAndWaterCurves, BothRiseWithTemperature) {

@@ -29,17 +29,18 @@ inline constexpr float kTension4 = 1.213E-07f;
 // The curvature term: what a radius of R centimetres adds to the exponent.
 inline constexpr double kCurvature = 4.32936E-07;
 inline constexpr double kCurvatureKelvin = 273.16;
-// The ice point, to which both curves of the second chart are referred.
+// The ice point, to which the ice curve and both curves' temperatures are
+// referred.
 inline constexpr float kIcePoint = 273.16f;
-// Over supercooled water.
+// Over plane water, referred to the steam point and the pressure there.
+inline constexpr float kSteamPoint = 373.16f;
+inline constexpr float kSteamPressure = 1013.246f;
 inline constexpr float kWaterA = -7.90298f;
-inline constexpr float kWaterB = 11.344f;
+inline constexpr float kWaterB = 5.02808f;
 inline constexpr float kWaterC = 1.3816E-07f;
-inline constexpr float kWaterD = 2.183668f;
-inline constexpr float kWaterE = -3.49149f;
-inline constexpr float kWaterF = 3.49149f;
-inline constexpr float kWaterG = 0.0001328f;
-inline constexpr float kWaterH = 8.688732f;
+inline constexpr float kWaterD = 11.344f;
+inline constexpr float kWaterE = 8.1328E-03f;
+inline constexpr float kWaterF = -3.49149f;
 // Over ice.
 inline constexpr float kIceA = -9.097181f;
 inline constexpr float kIceB = 1.54899f;
@@ -93,11 +94,13 @@ inline float DropSaturation(float T, double R) {
     return static_cast<float>(static_cast<double>(FlatSaturation(T)) * std::exp(exponent));
 }
 
-// ew: over supercooled water, from the ice-point ratio a = 273.16 / Tk.
+// ew: over plane water, supercooled below 0 °C, from the steam-point ratio
+// r = 373.16 / Tk. It meets the ice curve at 0 °C (6.108 against 6.107 mb).
 inline float WaterSaturation(float T) {
-    const float a = kIcePoint / (T + kIcePoint);
-    const float w = kWaterA * a - kWaterC * std::pow(10.0f, kWaterB * (1.0f - 1.0f / a)) +
-                    kWaterD * std::log(a) + kWaterG * std::pow(10.0f, kWaterE * a + kWaterF) + kWaterH;
+    const float r = kSteamPoint / (T + kIcePoint);
+    const float w = kWaterA * (r - 1.0f) + kWaterB * std::log10(r) -
+                    kWaterC * (std::pow(10.0f, kWaterD * (1.0f - 1.0f / r)) - 1.0f) +
+                    kWaterE * (std::pow(10.0f, kWaterF * (r - 1.0f)) - 1.0f) + std::log10(kSteamPressure);
     return std::pow(10.0f, w);
 }
 
