@@ -118,7 +118,7 @@ struct Route {
 };
 void PrintTo(const Route& r, std::ostream* os) { *os << r.what; }
 
-constexpr std::string_view kLifeCycleTitle = "EVOLU[]O DE UM CUMULONIMBOS";
+constexpr std::string_view kLifeCycleTitle = "EVOLU[]O DE UM CUMULONIMBO";
 constexpr std::string_view kEndPrompt = "   TECLE R PARA REPETIR OU#   M PARA  VOLTAR AO  MENU";
 
 const Route kRoutes[] = {
@@ -146,6 +146,65 @@ TEST_P(Routes, LeadToTheScreenNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RepeatPoints, Routes, ::testing::ValuesIn(kRoutes));
+
+// ---- the cumulus and what is placed around it ----
+
+// Where the screens put things beside Cloud(x): the cloud lies left of x.
+// Frames are taken at each screen's first wait, or as the keys say.
+TEST(CloudPlacement, Screen8sCloudStandsInTheDarkHalfClearOfThePanel) {
+    const auto run = RunScreens("cloud_screen8", 8, "");
+    ASSERT_EQ(run.status, 3) << run.errors;
+    // At the question, after the fall: the merged drop lies lower, on the panel.
+    const IndexedPng f = FrameOf(run, 0);
+    int cloud = 0;
+    for (int y = 40; y <= 98; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (At(f, x, y) == 15) {
+                EXPECT_LT(x, 160) << "cloud white on the panel at " << x << "," << y;
+                ++cloud;
+            }
+    EXPECT_GT(cloud, 2000);  // the cloud itself, not a few droplets
+}
+
+TEST(CloudPlacement, Screen11sRainFallsUnderItsCloud) {
+    // Frame 3: the last page, after the rain has been drawn.
+    const auto run = RunScreens("cloud_screen11", 11, "c c c");
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const IndexedPng f = FrameOf(run, 3);
+    int streaks = 0, underCloud = 0;
+    for (int y = 100; y <= 119; ++y)
+        for (int x = 0; x < 320; ++x)
+            if (At(f, x, y) == 7) {
+                ++streaks;
+                EXPECT_GE(x, 113) << y;
+                EXPECT_LE(x, 180) << y;
+            }
+    // Above the rain, in the cloud's lower part, the streaks start on white.
+    for (int x = 135; x <= 180; x += 3) underCloud += At(f, x, 86) == 7 && At(f, x, 89) == 15;
+    EXPECT_GT(streaks, 200);
+    EXPECT_GE(underCloud, 12);
+}
+
+TEST(CloudPlacement, Screen13sDowndraftsAndAnvilMeetTheCloud) {
+    const auto run = RunScreens("cloud_screen13", 13, "");
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const IndexedPng f = FrameOf(run, 0);
+    // The downdraft arrows at x 180 run down the cloud's left side: most of
+    // each shaft is over the cloud, not in clear air.
+    int onCloud = 0, shaft = 0;
+    for (int y = 60; y <= 96; ++y) {
+        if (At(f, 180, y) != 12) continue;
+        ++shaft;
+        onCloud += At(f, 181, y) == 15 || At(f, 181, y) == 11;
+    }
+    EXPECT_GE(shaft, 24);
+    EXPECT_GT(onCloud * 2, shaft);
+    // The anvil's fibres reach into the cloud top.
+    int fibresOnCloud = 0;
+    for (int y = 45; y <= 70; ++y)
+        for (int x = 190; x <= 240; ++x) fibresOnCloud += At(f, x, y) == 7 && (At(f, x + 1, y) == 15 || At(f, x - 1, y) == 15);
+    EXPECT_GT(fibresOnCloud, 20);
+}
 
 // ---- every screen in four colours ----
 

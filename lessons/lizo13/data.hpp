@@ -7,7 +7,9 @@
 
 namespace nubelia::lizo13 {
 
-// One arc of the cumulus outline, placed relative to the cloud's left edge.
+// One arc of the cumulus outline, placed relative to the x the cloud is
+// drawn at: the cloud lies to the left of it, from about x - 76 to x - 11,
+// where the figures around it expect it.
 struct CloudArc {
     int dx, cy, r;
     double aspect;
@@ -17,11 +19,11 @@ struct CloudArc {
 // The cumulus: a flat base and thirteen bumps, each arc running a little
 // past the next so the outline stays closed for the paint inside it.
 const std::array<CloudArc, 14>& CloudArcs();
-// A point inside every cloud, relative to its left edge, where it is painted.
+// A point inside every cloud, relative to its x, where it is painted.
 struct CloudPoint {
     int x, y;
 };
-inline constexpr CloudPoint kCloudInside{32, 90};
+inline constexpr CloudPoint kCloudInside{-43, 90};
 
 // The small droplets of the coalescence figures, in the order they are read.
 struct StoredDroplet {

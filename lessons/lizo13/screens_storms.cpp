@@ -105,17 +105,17 @@ struct SymbolRow {
 };
 
 // Moist air drawn in low down from the left and rising into the base of
-// Cloud(200), which stands from x 200 to 265 with its base at y 100.
+// Cloud(200), which stands from x 125 to 189 with its base at y 100.
 constexpr std::array<SymbolRow, 3> kMoistAirRows{{
-    {142, 90, "jjjggg ll"},
-    {148, 100, "jjjggg ll kkkkkkk"},
-    {64, 110, "jjji AR U'MIDO jjjgg ll kkkkkkk"},
+    {67, 90, "jjjggg ll"},
+    {64, 100, "jjjggg ll kkkkkkk"},
+    {1, 110, "ji AR U'MIDO jjjg ll kkkkkkk"},
 }};
 
 // The air leaving the top of the cloud, its vapour left behind: no bullets.
 constexpr std::array<SymbolRow, 2> kOutflowRows{{
-    {226, 9, "lll gggggg"},
-    {214, 19, "kkkkk"},
+    {151, 9, "lll gggggg"},
+    {139, 19, "kkkkk"},
 }};
 
 // The rain out of Cloud(200): short streaks from inside its lower part to
@@ -123,13 +123,13 @@ constexpr std::array<SymbolRow, 2> kOutflowRows{{
 // the base is cleared first, the inflow's arrows with it, so the rain falls
 // through clear air; the cleared box reaches 15 pixels left of the first row
 // to take in the slanting lower rows.
-constexpr int kVapourRainLeft = 216;  // the first row's first streak
+constexpr int kVapourRainLeft = 135;  // the first row's first streak
 constexpr int kVapourRainWidth = 45;
 constexpr int kVapourRainTop = 85, kVapourRainBottom = 118;
-constexpr int kVapourRainBoxLeft = kVapourRainLeft - 15, kVapourRainBoxWidth = 60;
+constexpr int kVapourRainBoxLeft = kVapourRainLeft - 15, kVapourRainBoxRight = kVapourRainLeft + kVapourRainWidth;
 
 void VapourCloudRain(Graphics& gfx, int colour) {
-    gfx.FillBox(kVapourRainBoxLeft, 100, kVapourRainBoxLeft + kVapourRainBoxWidth, 117, 0);
+    gfx.FillBox(kVapourRainBoxLeft, 100, kVapourRainBoxRight, 117, 0);
     int shift = 0;
     for (int y = kVapourRainTop; y <= kVapourRainBottom; y += 3, shift += 2) {
         const int left = kVapourRainLeft - shift;
@@ -165,8 +165,8 @@ constexpr Bolt kShortBolt{{90, 56}, "f6g5f4g3f2"};
 
 // ---- dissipation ----
 
-// The drizzle left under Cloud(250), whose base spans x 251 to 313.
-constexpr int kDrizzleLeft = 258;
+// The drizzle left under Cloud(250), whose base spans x 176 to 238.
+constexpr int kDrizzleLeft = 183;
 constexpr int kDrizzleWidth = 50;
 
 // The fibrous anvil: lines from one point high on the cloud's left shoulder
@@ -185,13 +185,14 @@ constexpr int kGroundProfileColour = 2;  // the colour the string draws in
 constexpr Point kGroundProfileInside{160, 112};
 
 // Cubic decimetres over square decimetres: the depth of one litre on a
-// square metre. 47 cells, centred on the screen, on the ground below the rain.
-constexpr std::string_view kLitreIsMillimetre = "1 LITRO/M&2$ = 1 DCM&3$/100 DCM&2$ = 1 DCM/100 = 1 MM";
-constexpr Point kLitreIsMillimetreAt{19, 108};
+// square metre. 43 cells, centred on the screen, on the ground below the rain.
+constexpr std::string_view kLitreIsMillimetre = "1 LITRO/M&2$ = 1 DM&3$/100 DM&2$ = 0,01 DM = 1 MM";
+constexpr Point kLitreIsMillimetreAt{31, 108};
 
 // ---- artificial rain ----
 
-constexpr std::array<int, 4> kSeededClouds{23, 98, 173, 248};
+// Four clouds side by side across the sky, each lying left of its x.
+constexpr std::array<int, 4> kSeededClouds{98, 173, 248, 323};
 constexpr std::array<Point, 7> kSeedingGround{
     {{0, 120}, {90, 110}, {150, 115}, {240, 104}, {319, 111}, {319, 120}, {0, 120}}};
 constexpr Point kSeedingGroundInside{160, 117};
@@ -274,7 +275,7 @@ int Lizo13::CumulonimbusLife() {
     gfx.Cls();
     DrawArcCloud(gfx, kYoungCumulus, ColourMap(15), ColourMap(11));
     gfx.FillBox(0, 120, 319, 124, ColourMap(2));
-    DrawTextAt(0, 2, ColourMap(13), "EVOLU[]O DE UM CUMULONIMBOS");
+    DrawTextAt(0, 2, ColourMap(13), "EVOLU[]O DE UM CUMULONIMBO");
     for (const Point& p : kYoungUpdrafts) gfx.DrawCommands(UpArrow(p.x, p.y, kYoungUpdraftLength, updraft));
     TextPage(texts::kInitialStage);
 
@@ -355,8 +356,9 @@ int Lizo13::ArtificialRain() {
     gfx.Paint(kSeedingGroundInside.x, kSeedingGroundInside.y, ColourMap(10), ColourMap(10));
     DrawTextAt(60, 10, ColourMap(10), "ESTIMULA[]O ARTIFICIAL DE CHUVA");
     TextPage(texts::kArtificialDefined);
-    // Below the page just cleared, on its own, while the aeroplane flies.
-    DrawTextAt(20, 168, ColourMap(9), "ISSO N]O SIGNIFICA AUMENTO DE PRECIPITA[]O.");
+    // Below the page just cleared, on its own while the aeroplane flies, so
+    // it says in full what it means.
+    DrawTextAt(20, 168, ColourMap(9), "A SEMEADURA N]O GARANTE MAIS CHUVA.");
 
     gfx.DrawCommands("bm1,80C" + std::to_string(ColourMap(9)) + std::string(kAeroplaneOutline));
     gfx.Paint(kAeroplaneInside.x, kAeroplaneInside.y, ColourMap(7), ColourMap(9));

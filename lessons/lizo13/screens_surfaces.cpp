@@ -36,14 +36,22 @@ struct MoleculeArc {
 constexpr std::array<MoleculeArc, 5> kMoleculeArcs{{{45, 15}, {35, 20}, {25, 26}, {15, 33}, {5, 41}}};
 constexpr int kArcFirstAngle = 90;
 constexpr int kArcLastAngle = 280;
+// Only the upper half of the drop is shown, down to the molecules on the row
+// of its centre: a hydrogen atom lying wholly below them belongs to the half
+// not drawn, and would hang under the drop as a stray dot.
+constexpr int kOxygenRadius = 4;
+constexpr int kHydrogenRadius = 2;
+constexpr int kDropUnderside = kDropCentre.y + kOxygenRadius;
 
 // The molecules leaving the water and those coming back to it, over the
 // flat water and, 170 pixels to the right, over the drop, where both arrows
 // are longer. Each string draws a pair of arrows from their heads: the first
-// pair points up from y 35, the second down to y 55, so over each surface
-// the two make one arrow with a head at either end.
+// pair points up from y 35, the second down to y 55. The downward pair stands
+// a little to the right of the upward one, so that each arrow shows its own
+// length and the longer fluxes over the drop can be seen.
 constexpr std::string_view kUpArrows = "ND15NF3NG3BR170ND20NF3NG3";
 constexpr std::string_view kDownArrows = "Nu15Ne3Nh3BR170Nu20Ne3Nh3";
+constexpr int kUpArrowsX = 61, kDownArrowsX = 69;
 
 // ---- molecule collisions ----
 
@@ -159,10 +167,10 @@ void CrystalStage(Graphics& gfx, Point centre, float arm, float back, float scal
 int Lizo13::MoleculesAtSurfaces() {
     const int oxygen = ColourMap(15), hydrogen = ColourMap(11);
     const float toRad = DegToRad();
-    const auto molecule = [&](int x, int y, Point h1, Point h2) {
-        Disc(x, y, 4, oxygen);
-        Disc(h1.x, h1.y, 2, hydrogen);
-        Disc(h2.x, h2.y, 2, hydrogen);
+    const auto molecule = [&](int x, int y, Point h1, Point h2, int lowest) {
+        Disc(x, y, kOxygenRadius, oxygen);
+        for (const Point& h : {h1, h2})
+            if (h.y - kHydrogenRadius <= lowest) Disc(h.x, h.y, kHydrogenRadius, hydrogen);
     };
 
     gfx.Cls();
@@ -170,7 +178,7 @@ int Lizo13::MoleculesAtSurfaces() {
 
     gfx.Line(20, 61, 135, 61, ColourMap(11));
     for (int x = 26; x <= 130; x += 13)
-        for (int y = 65; y <= 104; y += 11) molecule(x, y, Point{x - 5, y}, Point{x + 1, y + 4});
+        for (int y = 65; y <= 104; y += 11) molecule(x, y, Point{x - 5, y}, Point{x + 1, y + 4}, kScreenHeight);
 
     gfx.Circle(kDropCentre.x, kDropCentre.y, kDropRadius, ColourMap(11), ArcSpan{0, std::numbers::pi});
     const auto around = [&](float r, float degrees) {
@@ -187,7 +195,7 @@ int Lizo13::MoleculesAtSurfaces() {
         for (int a = kArcFirstAngle; a <= kArcLastAngle; a += arc.step) {
             const float deg = static_cast<float>(a);
             const Point o = around(static_cast<float>(arc.radius), deg);
-            molecule(o.x, o.y, offset(o, 6, deg + 30), offset(o, 7, deg - 74));
+            molecule(o.x, o.y, offset(o, 6, deg + 30), offset(o, 7, deg - 74), kDropUnderside);
         }
     }
     DrawTextAt(30, 120, ColourMap(14), "SUPERFI'CIE PLANA            SUPERFI'CIE CURVA");
@@ -195,8 +203,10 @@ int Lizo13::MoleculesAtSurfaces() {
     TextPage(texts::kSurfaceMolecules);
     TextPage(texts::kTensionAndRadius);
 
-    for (int x = 61; x <= 63; ++x) gfx.DrawCommands(PenAt(x, 35, ColourMap(12)) + std::string(kUpArrows));
-    for (int x = 61; x <= 63; ++x) gfx.DrawCommands(PenAt(x, 55, ColourMap(13)) + std::string(kDownArrows));
+    for (int x = kUpArrowsX; x <= kUpArrowsX + 2; ++x)
+        gfx.DrawCommands(PenAt(x, 35, ColourMap(12)) + std::string(kUpArrows));
+    for (int x = kDownArrowsX; x <= kDownArrowsX + 2; ++x)
+        gfx.DrawCommands(PenAt(x, 55, ColourMap(13)) + std::string(kDownArrows));
     DrawTextAt(60, 20, ColourMap(9), "E$S&");
     DrawTextAt(220, 20, ColourMap(9), "E$G");
 
