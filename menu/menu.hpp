@@ -47,6 +47,7 @@ private:
     // A credit line kept scrambled, drawn with its code offset.
     void Scrambled(const CreditLine& line, double x, double y, int colour);
     int ColourMap(int n) const { return display_.ColourMap(n); }
+    bool CgaMode() const { return display_.CgaMode(); }
 
     Console& console_;
     Graphics gfx_;

@@ -21,7 +21,9 @@ void Menu::FirstPage() {
     text_.colour = ColourMap(15);
     MenuText(gfx_, glyphs_, text_, rules_, t::kFourColourDisplays);
     gfx_.Box(5, 113, 319, 174, ColourMap(9));
-    text_.colour = ColourMap(14);
+    // Yellow folds onto the page's white in four colours; the name stays
+    // apart from the prose in magenta there.
+    text_.colour = ColourMap(CgaMode() ? 12 : 14);
     MenuText(gfx_, glyphs_, text_, rules_, t::kProgramName);
     text_.colour = ColourMap(15);
     MenuText(gfx_, glyphs_, text_, rules_, t::kWhatItIsFor);

@@ -28,15 +28,16 @@ const std::string_view kConditions =
     "#SOFTWARE NAS SEGUINTES CONDI[\\ES:";
 
 const std::string_view kConditionItems =
-    "#  - USO LIVRE SOMENTE PARA O ENSINO, SEM"
+    "#  - USO LIVRE SOMENTE PARA O ENSINO, VEDADA A"
     "#    DISTRIBUI[]O A TERCEIROS SEM O CONSENTIMENTO"
     "#    POR ESCRITO DOS AUTORES;"
     "#  - CADASTRO COMO INSTITUI[]O USUA'RIA JUNTO AO"
     "#    FABRICANTE.";
 
-// The block starts on the page's frame; a blank keeps its first letter off it.
+// The block starts on the page's frame; two blanks bring its first line to
+// the margin where the line breaks start the others.
 const std::string_view kMakerAddress =
-    " NUBELIA SOFTWARE EDUCACIONAL LTDA."
+    "  NUBELIA SOFTWARE EDUCACIONAL LTDA."
     "#CAIXA POSTAL 1013"
     "#37990-000  AURORA - MG"
     "#BRASIL";

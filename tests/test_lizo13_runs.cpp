@@ -51,9 +51,10 @@ const Placed kPlacedTexts[] = {
     {"R = RAIO DA GOTA EM 10&-5$CM", 140, 117, 12},
     {"A'GUA", 280, 70, 12},
     {"GELO", 280, 80, 15},
-    {"EVOLU[]O DE UM CUMULONIMBOS", 0, 2, 13},
+    {"EVOLU[]O DE UM CUMULONIMBO", 0, 2, 13},
     {"ESTIMULA[]O ARTIFICIAL DE CHUVA", 60, 10, 10},
-    {"ISSO N]O SIGNIFICA AUMENTO DE PRECIPITA[]O.", 20, 168, 9},
+    {"A SEMEADURA N]O GARANTE MAIS CHUVA.", 20, 168, 9},
+    {"1 LITRO/M&2$ = 1 DM&3$/100 DM&2$ = 0,01 DM = 1 MM", 31, 108, 14},
     {"   TECLE R PARA REPETIR OU#   M PARA  VOLTAR AO  MENU", 0, 172, 15},
 };
 
@@ -105,6 +106,24 @@ TEST_P(StraightThrough, FromTheTitleToTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(Lizo13, StraightThrough, ::testing::Values(16, 4));
 
+// The closing remark's highlighted words keep a colour of their own in four
+// colours too, where light magenta would fold onto the page's white.
+TEST(Lizo13Texts, TheHighlightStaysApartFromThePageInFourColours) {
+    for (const int colours : {16, 4}) {
+        const auto run = test::RunHeadless(LIZO13_PROGRAM, "lizo13_highlight" + std::to_string(colours),
+                                           {"--data-dir", GLYPH_DIR, "--seed", "11", "--colours", std::to_string(colours),
+                                            "--screen", "15", "--keys", "c c c c c"});
+        std::string page, highlight;
+        for (const auto& t : EventsOf(run.trace, "text")) {
+            if (t.at("text") == "CHUVA ARTIFICIAL") highlight = t.at("colour");
+            if (t.at("text").starts_with("POR ISSO")) page = t.at("colour");
+        }
+        ASSERT_FALSE(highlight.empty()) << colours;
+        EXPECT_NE(highlight, page) << colours;
+        EXPECT_EQ(highlight, colours == 4 ? "2" : "13");
+    }
+}
+
 TEST(Lizo13Repeats, EveryRepeatPointTakenOnce) {
     // Keys screen by screen; "r" at each repeat point, once.
     const std::vector<std::string> keys{
@@ -136,7 +155,7 @@ TEST(Lizo13Repeats, EveryRepeatPointTakenOnce) {
         {std::string(texts::kSideBySide.text), 3},             // screen 8: its R, and after the end's R
         {"R = RAIO DA GOTA EM 10&-5$CM", 4},                   // screen 9: its R, 10's R, the end's R
         {std::string(texts::kCloudNeedsVapour.text), 3},       // screen 11: its R, the end's R
-        {"EVOLU[]O DE UM CUMULONIMBOS", 3},                    // screen 12: 13's R, the end's R
+        {"EVOLU[]O DE UM CUMULONIMBO", 3},                    // screen 12: 13's R, the end's R
         {"ESTIMULA[]O ARTIFICIAL DE CHUVA", 3},                // screen 15: its R, the end's R
     };
     for (const auto& [text, times] : drawn) EXPECT_EQ(test::TimesDrawn(run.trace, text), times) << text;

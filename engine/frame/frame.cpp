@@ -171,7 +171,7 @@ void Lesson::Paragraph(const ProsePage& page) {
     const std::size_t at = page.highlight.empty() ? std::string_view::npos : page.text.find(page.highlight);
     DrawTextAt(page.x, page.y, ColourMap(15), page.text.substr(0, at));
     if (at == std::string_view::npos) return;
-    text.colour = ColourMap(page.highlightColour);
+    text.colour = ColourMap(CgaMode() ? page.highlightCgaColour.value_or(page.highlightColour) : page.highlightColour);
     DrawText(page.highlight);
     text.colour = ColourMap(15);
     DrawText(page.text.substr(at + page.highlight.size()));

@@ -2,6 +2,7 @@
 // A page of prose as a lesson stores it: the text, pre-formatted to the
 // renderer's line, and the area it is drawn in.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/text/text.hpp"
@@ -19,6 +20,9 @@ struct ProsePage {
     // the rest of the page around them in the page's colour.
     std::string_view highlight = {};
     int highlightColour = 15;
+    // The logical colour of the highlight in the 4-colour mode, where the
+    // highlight's own colour folds onto the page's white.
+    std::optional<int> highlightCgaColour = std::nullopt;
 };
 
 }  // namespace nubelia

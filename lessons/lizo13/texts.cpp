@@ -42,10 +42,10 @@ const ProsePage kSaturationOverDrops = Page("kSaturationOverDrops",
     "A PRESS]O DE SATURA[]O E$G& SUPERA E$S&.                 ");
 
 const ProsePage kDropsNeedSupersaturation = Page("kDropsNeedSupersaturation",
-    "ASSIM, UMA GOTA SO' SE MANTE'M NO AR SUPERSATURADO EM  "
-    "RELA[]O A` A'GUA PLANA (UMIDADE RELATIVA ACIMA DE      "
-    "100%); SE N]O, EVAPORA. QUANTO MENOR A GOTA, MAIOR A "
-    "SUPERSATURA[]O DE QUE PRECISA.                       ");
+    "ASSIM, UMA GOTA DE A'GUA PURA SO' SE MANTE'M NO AR      "
+    "SUPERSATURADO EM RELA[]O A` A'GUA PLANA (UMIDADE       "
+    "RELATIVA ACIMA DE 100%); SE N]O, EVAPORA. QUANTO     "
+    "MENOR A GOTA, MAIOR A SUPERSATURA[]O DE QUE PRECISA. ");
 
 // ---- 2. Molecules colliding in the vapour ----
 
@@ -106,14 +106,14 @@ const ProsePage kHygroscopicNuclei = Page("kHygroscopicNuclei",
 const ProsePage kSupercooled = Page("kSupercooled",
     "ABAIXO DE 0@C AS GOTI'CULAS N]O CONGELAM LOGO: PODEM  "
     "CONTINUAR LI'QUIDAS, SUPER-RESFRIADAS, ATE' CERCA DE   "
-    "-40@C. PARA CONGELAR ANTES DISSO PRECISAM DE NU'CLEOS "
-    "DE GELO, PARTI'CULAS RARAS NA ATMOSFERA.              ");
+    "-40@C. PARA CONGELAR EM TEMPERATURAS MAIS ALTAS      "
+    "PRECISAM DE NU'CLEOS DE GELO, RAROS NA ATMOSFERA.     ");
 
 const ProsePage kSublimation = Page("kSublimation",
     "SOBRE UM NU'CLEO DE GELO, O VAPOR PASSA DIRETAMENTE   "
     "AO ESTADO SO'LIDO, SEM SE TORNAR LI'QUIDO: E' A         "
     "SUBLIMA[]O (OU DEPOSI[]O). ASSIM SE FORMAM E CRESCEM "
-    "OS CRISTAIS DE GELO, DE FORMA HEXAGONAL.             ");
+    "OS CRISTAIS DE GELO, DE SIMETRIA HEXAGONAL.          ");
 
 // ---- 6. Growth by coalescence ----
 
@@ -138,18 +138,18 @@ const ProsePage kBigDropsOvertake = Page("kBigDropsOvertake",
 // ---- 7. Updraft ----
 
 const ProsePage kUpdraft = Page("kUpdraft",
-    "NUMA CORRENTE ASCENDENTE, AS GOTI'CULAS, QUE CAEM     "
-    "DEVAGAR NO AR, S]O LEVADAS PARA CIMA; A GOTA GRANDE, "
-    "QUE CAI MAIS RA'PIDO, FICA PARA TRA'S. AS PEQUENAS A   "
+    "NUMA CORRENTE ASCENDENTE, A GOTA GRANDE, QUE CAI     "
+    "MAIS RA'PIDO, FICA PARADA OU SOBE POUCO, ENQUANTO AS  "
+    "GOTI'CULAS, QUE CAEM DEVAGAR, SOBEM COM O AR, A       "
     "ALCAN[AM POR BAIXO E SE UNEM A ELA.                  ");
 
 // ---- 8. Drops side by side ----
 
 const ProsePage kSideBySide = Page("kSideBySide",
-    "DUAS GOTAS QUE CAEM LADO A LADO, MUITO PRO'XIMAS,     "
-    "PODEM SER ATRAI'DAS UMA PARA A OUTRA PELO ESCOAMENTO  "
-    "DO AR ENTRE ELAS OU POR CARGAS ELE'TRICAS OPOSTAS,    "
-    "ATE' SE TOCAREM E SE FUNDIREM NUMA GOTA MAIOR.        ");
+    "DUAS GOTAS PRO'XIMAS PODEM SE UNIR NUMA GOTA MAIOR:   "
+    "ATRAI'DAS POR CARGAS ELE'TRICAS OPOSTAS, LEVADAS UMA   "
+    "CONTRA A OUTRA PELA TURBULE^NCIA, OU QUANDO UMA, NA   "
+    "ESTEIRA DA OUTRA, CAI MAIS DEPRESSA E A ALCAN[A.     ");
 
 // ---- 9. The drop-size chart ----
 
@@ -182,8 +182,8 @@ const ProsePage kLargeDropGrows = Page("kLargeDropGrows",
 const ProsePage kIceBelowWater = Page("kIceBelowWater",
     "ABAIXO DE 0@C A PRESS]O DE SATURA[]O SOBRE O GELO E'  "
     "MENOR QUE SOBRE A A'GUA SUPER-RESFRIADA: NO GRA'FICO,  "
-    "A CURVA DO GELO FICA ABAIXO DA CURVA DA A'GUA. A      "
-    "DIFEREN[A E' MAIOR EM TORNO DE -12@C.                 ");
+    "A CURVA DO GELO FICA ABAIXO DA OUTRA. A DIFEREN[A,   "
+    "DE ATE' 0,27 MB, E' MAIOR EM TORNO DE -12@C.           ");
 
 const ProsePage kCrystalsGrow = Page("kCrystalsGrow",
     "NUMA NUVEM MISTA, DE GOTAS E CRISTAIS, O AR SATURADO "
@@ -247,15 +247,15 @@ const ProsePage kPrecipitationDefined = Page("kPrecipitationDefined",
 
 const ProsePage kMeasuredInMillimetres = Page("kMeasuredInMillimetres",
     "A PRECIPITA[]O SE MEDE PELA ALTURA, EM MILI'METROS,   "
-    "DA CAMADA DE A'GUA QUE FORMARIA SOBRE UM PLANO        "
-    "HORIZONTAL SE N]O ESCORRESSE, N]O SE INFILTRASSE E   "
-    "N]O EVAPORASSE (A NEVE E O GRANIZO, DERRETIDOS).     ");
+    "DA CAMADA DE A'GUA QUE SE FORMARIA SOBRE UM PLANO     "
+    "HORIZONTAL SE N]O ESCOASSE, N]O SE INFILTRASSE E N]O "
+    "EVAPORASSE (A NEVE E O GRANIZO, DERRETIDOS).         ");
 
 const ProsePage kRainGauge = Page("kRainGauge",
     "O INSTRUMENTO QUE A MEDE E' O PLUVIO^METRO, UM         "
-    "RECIPIENTE DE BOCA HORIZONTAL QUE RECOLHE A A'GUA QUE "
-    "CAI. UM LITRO DE A'GUA ESPALHADO SOBRE UM METRO       "
-    "QUADRADO FORMA UMA CAMADA DE 1 MM.                   ");
+    "RECIPIENTE CUJA BOCA HORIZONTAL, DE A'REA CONHECIDA,  "
+    "RECOLHE A A'GUA QUE CAI. UM LITRO DE A'GUA ESPALHADO   "
+    "SOBRE UM METRO QUADRADO FORMA UMA CAMADA DE 1 MM.    ");
 
 const ProsePage kExample87 = Page("kExample87",
     "POR EXEMPLO, UMA CHUVA DE 87 MM SIGNIFICA QUE CAI'RAM "
@@ -267,8 +267,8 @@ const ProsePage kExample87 = Page("kExample87",
 const ProsePage kArtificialDefined = Page("kArtificialDefined",
     "A ESTIMULA[]O ARTIFICIAL DE CHUVA CONSISTE EM LAN[AR "
     "NAS NUVENS SUBSTA^NCIAS QUE APRESSEM A FORMA[]O DE    "
-    "GOTAS GRANDES OU DE CRISTAIS DE GELO, PARA QUE ELAS  "
-    "PRECIPITEM MAIS CEDO OU MAIS FACILMENTE.             ");
+    "GOTAS GRANDES OU DE CRISTAIS DE GELO, PARA QUE AS    "
+    "NUVENS PRECIPITEM MAIS CEDO OU MAIS FACILMENTE.      ");
 
 const ProsePage kLittleSalt = Page("kLittleSalt",
     "PARA SEMEAR A NUVEM, O AVI]O PULVERIZA NELA UM POUCO "
@@ -278,17 +278,18 @@ const ProsePage kLittleSalt = Page("kLittleSalt",
 
 const ProsePage kNaturalSupply = Page("kNaturalSupply",
     "A SEMEADURA N]O CRIA A'GUA: SO' DESENCADEIA OU         "
-    "ANTECIPA A PRECIPITA[]O EM NUVENS PROPI'CIAS. QUANTO  "
-    "VAI CAIR CONTINUA A DEPENDER DO SUPRIMENTO NATURAL   "
-    "DE VAPOR QUE ALIMENTA A NUVEM.                       ");
+    "ANTECIPA A PRECIPITA[]O EM NUVENS PROPI'CIAS. A       "
+    "QUANTIDADE QUE VAI CAIR CONTINUA A DEPENDER DO       "
+    "SUPRIMENTO NATURAL DE VAPOR QUE ALIMENTA A NUVEM.    ");
 
-// The words the lesson shows in a colour of their own.
+// The words the lesson shows in a colour of their own; in four colours light
+// magenta folds onto the page's white, so they are magenta there.
 const ProsePage kClosingRemark{"kClosingRemark",
     "POR ISSO, O QUE SE CHAMA CHUVA ARTIFICIAL E', NA      "
     "VERDADE, CHUVA NATURAL ESTIMULADA: TODA A A'GUA QUE   "
     "CAI VEM DO VAPOR DA PRO'PRIA ATMOSFERA, E NENHUMA     "
     "SEMEADURA FAZ CHOVER SEM ELE.                        ",
-    kLeft, kTop, kPromptTop, kLessonText, "CHUVA ARTIFICIAL", 13};
+    kLeft, kTop, kPromptTop, kLessonText, "CHUVA ARTIFICIAL", 13, 12};
 
 std::span<const ProsePage> Pages() {
     static const ProsePage pages[] = {
