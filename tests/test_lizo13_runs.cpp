@@ -102,6 +102,13 @@ TEST_P(StraightThrough, FromTheTitleToTheMenu) {
     ExpectPlacedTexts(run, colours);
     test::ExpectNoPaintFloods(run.trace);
     EXPECT_EQ(test::TimesDrawn(run.trace, "DISPOSI[]O ESQUEMA'TICA DE MOLE'CULAS DE A'GUA"), 1);
+    // What review found on the screens stays mended.
+    for (const auto& t : EventsOf(run.trace, "text")) {
+        const std::string& text = t.at("text");
+        for (const char* fault : {"CUMULONIMBOS", "DCM", "ISSO N]O SIGNIFICA", "ESCORRESSE", "FORMA HEXAGONAL",
+                                  "ESCOAMENTO", "FICA PARA TRA'S", "ANTES DISSO", " QUANTO VAI CAIR"})
+            EXPECT_EQ(text.find(fault), std::string::npos) << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lizo13, StraightThrough, ::testing::Values(16, 4));

@@ -36,7 +36,7 @@ struct Question {
 const Question& QuestionOf(Step step) {
     static const Question kQuestions[] = {
         {"DIGITE O NOME DO LOCAL (ATE' 30 CARACTERES):", 40, 8, 2, 0, 0},
-        {"DIGITE A LATITUDE (@. `) DE -40.0 A +40.0 :", 72, 10, 33, 65, 90},
+        {"DIGITE A LATITUDE (@.$ '&) DE -40.0 A +40.0 :", 72, 10, 33, 65, 90},
         {"DIGITE O ANO (1900 A 2100)", 90, 12, 24, 80, 100},
         {"DIGITE O ME^S (1 A 12) ", 106, 14, 24, 102, 124},
         {"DIGITE O DIA (1 A", 123, 16, 24, 118, 138},

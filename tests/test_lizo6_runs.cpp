@@ -66,6 +66,15 @@ TEST_P(WholeRun, ThroughEveryChoiceOfTheEndMenuToTheMenu) {
     }
     // The horizon disc of the sky chart is the one other large region.
     test::ExpectNoPaintFloods(run.trace, 16000, {{220, 90}});
+    // What review found on the screens stays mended: one name for the sine,
+    // no comma between subject and verb, decimal commas in the prose, the
+    // latitude's minute mark drawn as the summary draws it.
+    for (const auto& t : EventsOf(run.trace, "text")) {
+        const std::string& text = t.at("text");
+        for (const char* fault : {"SIN(", "Pa, SER", "23.44", "(@. `)"})
+            EXPECT_EQ(text.find(fault), std::string::npos) << text;
+    }
+    EXPECT_EQ(test::TimesDrawn(run.trace, "DIGITE A LATITUDE (@.$ '&) DE -40.0 A +40.0 :"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lizo6, WholeRun, ::testing::Values(16, 4));

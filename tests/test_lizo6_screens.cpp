@@ -243,7 +243,7 @@ TEST(Lizo6Formulas, CaSitsThirteenPixelsUnderThePagesLastLine) {
     const auto run = RunScreens("ca", 3, Keys(4));
     const auto texts = EventsOf(run.trace, "text");
     const auto formula = std::find_if(texts.begin(), texts.end(), [](const TraceEvent& t) {
-        return t.at("text") == "Ca = COS(p) Ja + SIN(p) Ka" && t.at("x") == "70";
+        return t.at("text") == "Ca = COS(p) Ja + SEN(p) Ka" && t.at("x") == "70";
     });
     ASSERT_NE(formula, texts.end());
     const int y = std::stoi(formula->at("y"));
@@ -268,8 +268,8 @@ TEST(Lizo6Formulas, PaSitsFifteenPixelsUnderItsOneLineParagraph) {
     const auto at = [&](const std::string& text) {
         return std::find_if(texts.begin(), texts.end(), [&](const TraceEvent& t) { return t.at("text") == text; });
     };
-    const auto paragraph = at("ASSIM, AS COMPONENTES DE Pa, SER]O:");
-    const auto formula = at("Pa= COS(b)SIN(o)Ia + COS(b)COS(o)Ja + SIN(b)Ka");
+    const auto paragraph = at("ASSIM, AS COMPONENTES DE Pa SER]O:");
+    const auto formula = at("Pa= COS(b)SEN(o)Ia + COS(b)COS(o)Ja + SEN(b)Ka");
     ASSERT_NE(paragraph, texts.end());
     ASSERT_NE(formula, texts.end());
     EXPECT_EQ(paragraph->at("y"), "139");

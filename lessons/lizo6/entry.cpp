@@ -29,7 +29,9 @@ constexpr int kSiteNameColour = 11;
 constexpr int kSiteNameX = 0, kSiteNameY = 30;
 
 constexpr std::string_view kNamePrompt = "DIGITE O NOME DO LOCAL (ATE' 30 CARACTERES):";
-constexpr std::string_view kLatitudePrompt = "DIGITE A LATITUDE (@. `) DE -40.0 A +40.0 :";
+// Degrees and minutes, D.MM: the degree sign, the point and the minute mark
+// as the summary page draws it (a lowered accent over a blank).
+constexpr std::string_view kLatitudePrompt = "DIGITE A LATITUDE (@.$ '&) DE -40.0 A +40.0 :";
 constexpr std::string_view kYearPrompt = "DIGITE O ANO (1900 A 2100)";
 constexpr std::string_view kMonthPrompt = "DIGITE O ME^S (1 A 12) ";
 constexpr std::string_view kDayPromptStart = "DIGITE O DIA (1 A";

@@ -169,9 +169,9 @@ constexpr int kFormulaBelowCa = 13;
 constexpr std::string_view kVertical = "m52,94nu4nr4 m32,120";
 constexpr int kFormulaBelowPa = 15;
 constexpr Label kPaOnFigure[] = {
-    {174, 30, "Pa= COS(b)SIN(o) Ia +"},
+    {174, 30, "Pa= COS(b)SEN(o) Ia +"},
     {192, 43, "COS(b)COS(o) Ja +"},
-    {192, 56, "SIN(b) Ka"},
+    {192, 56, "SEN(b) Ka"},
 };
 
 // ---- 5. the north vector ----
@@ -329,8 +329,8 @@ void Lizo6::GeocentricFrame() {
     ClearText();
 
     Paragraph(texts::kCaInZYPlane);
-    DrawTextAt(70, PenLine(text) + kFormulaBelowCa, ColourMap(15), "Ca = COS(p) Ja + SIN(p) Ka");
-    DrawTextAt(174, 15, ColourMap(14), "Ca = COS(p) Ja + SIN(p) Ka");
+    DrawTextAt(70, PenLine(text) + kFormulaBelowCa, ColourMap(15), "Ca = COS(p) Ja + SEN(p) Ka");
+    DrawTextAt(174, 15, ColourMap(14), "Ca = COS(p) Ja + SEN(p) Ka");
     ContinueWait();
 }
 
@@ -401,8 +401,8 @@ void Lizo6::ObserverVertical() {
     onAxes(ColourMap(3), ColourMap(3));
 
     ClearText();
-    DrawParagraph("ASSIM, AS COMPONENTES DE Pa, SER]O:");
-    DrawTextAt(20, PenLine(text) + kFormulaBelowPa, ColourMap(14), "Pa= COS(b)SIN(o)Ia + COS(b)COS(o)Ja + SIN(b)Ka");
+    DrawParagraph("ASSIM, AS COMPONENTES DE Pa SER]O:");
+    DrawTextAt(20, PenLine(text) + kFormulaBelowPa, ColourMap(14), "Pa= COS(b)SEN(o)Ia + COS(b)COS(o)Ja + SEN(b)Ka");
     for (const Label& l : kPaOnFigure) DrawTextAt(l.x, l.y, ColourMap(9), l.text);
     ContinueWait();
 }

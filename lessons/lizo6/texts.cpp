@@ -68,8 +68,8 @@ const ProsePage kFrameSynchronous = Page("kFrameSynchronous",
 const ProsePage kUnitVectors = Page("kUnitVectors",
     "Ia, Ja E Ka S]O OS VETORES UNITA'RIOS DOS EIXOS X, Y     "
     "E Z. O A^NGULO p ENTRE Ca E O PLANO DO EQUADOR E' A     "
-    "DECLINA[]O DO SOL: +23.44@ NO SOLSTI'CIO DE JUNHO,    "
-    "-23.44@ NO DE DEZEMBRO E ZERO NOS EQUINO'CIOS.        ");
+    "DECLINA[]O DO SOL: +23,44@ NO SOLSTI'CIO DE JUNHO,    "
+    "-23,44@ NO DE DEZEMBRO E ZERO NOS EQUINO'CIOS.        ");
 
 // The last line stays short of the full line: the pen must stay on it,
 // since the lesson draws the components of Ca 13 pixels under it.
@@ -113,14 +113,15 @@ const ProsePage kNorthVector = Page("kNorthVector",
 
 const ProsePage kNorthProjection = Page("kNorthProjection",
     "NA VISTA DE PERFIL VE^-SE QUE A PROJE[]O DE Na SOBRE O "
-    "PLANO DO EQUADOR MEDE -SEN(b). COMO b E' NEGATIVO NO  "
-    "HEMISFE'RIO SUL, O SINAL MENOS O COMPENSA: -SEN(b) E'  "
-    "POSITIVO E A PROJE[]O APONTA PARA FORA.              ");
+    "PLANO DO EQUADOR MEDE -SEN(b). NO HEMISFE'RIO SUL b E' "
+    "NEGATIVO, E SEN(b) TAMBE'M; COM O SINAL MENOS,        "
+    "-SEN(b) E' POSITIVO E A PROJE[]O APONTA PARA FORA.    ");
 
 const ProsePage kNorthOnXY = Page("kNorthOnXY",
     "LEVANDO EM CONTA O A^NGULO HORA'RIO o, COMO FOI FEITO  "
-    "PARA Pa, AS PROJE[\\ES DE -SEN(b) SOBRE OS EIXOS X E Y "
-    "S]O -SEN(b)SEN(o) E -SEN(b)COS(o).                   ");
+    "PARA Pa, AS PROJE[\\ES DESSE SEGMENTO, DE MEDIDA       "
+    "-SEN(b), SOBRE OS EIXOS X E Y S]O -SEN(b)SEN(o) E    "
+    "-SEN(b)COS(o).                                       ");
 
 const ProsePage kNorthComponents = Page("kNorthComponents",
     "A ESSAS DUAS SOMA-SE A COMPONENTE COS(b) SOBRE O     "
@@ -154,8 +155,9 @@ const ProsePage kZenithFromAngles = Page("kZenithFromAngles",
 
 const ProsePage kAzimuthToo = Page("kAzimuthToo",
     "O A^NGULO ZENITAL SOZINHO N]O BASTA: O SOL PODE ESTAR "
-    "A` MESMA ALTURA EM DIRE[\\ES DIFERENTES. O AZIMUTE A   "
-    "TAMBE'M FIXA A POSI[]O DO SOL NA ABO'BADA CELESTE.     ");
+    "A` MESMA ALTURA EM DIRE[\\ES DIFERENTES. O A^NGULO      "
+    "ZENITAL Z E O AZIMUTE A, JUNTOS, FIXAM A POSI[]O DO  "
+    "SOL NA ABO'BADA CELESTE.                              ");
 
 const ProsePage kAzimuthMeasured = Page("kAzimuthMeasured",
     "O AZIMUTE E' MEDIDO A PARTIR DO NORTE (0@), NO        "

@@ -36,7 +36,7 @@ extern const ProsePage kSameDirection;       // seen from the surface the sun li
 extern const ProsePage kZenithAngle;         // the angle between Ca and Pa is Z: 0@ at the zenith, 90@ on the horizon
 extern const ProsePage kScalarProduct;       // the scalar product: COS(Z) = SEN(b)SEN(p) + COS(b)COS(p)COS(o)
 extern const ProsePage kZenithFromAngles;    // that equation gives Z from latitude, declination and hour angle
-extern const ProsePage kAzimuthToo;          // the azimuth A also fixes the sun's position on the vault
+extern const ProsePage kAzimuthToo;          // Z and A together fix the sun's position on the vault
 extern const ProsePage kAzimuthMeasured;     // A is measured from north (0@) clockwise, between Na and Sa
 extern const ProsePage kModulusOfSa;         // Sa's modulus is SEN(Z), so Na.Sa = COS(A)SEN(Z)
 extern const ProsePage kLeftMember;          // the left member must be written in b, p and o
