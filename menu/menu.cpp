@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kMenuLineX = 145;
 constexpr int kBlinkX = 74, kBlinkY = 59;
+// The drive lamp changes at each tick of the clock, about 18 times a
+// second: as a drive lamp is seen to flicker. Going round faster would
+// change nothing anyone can see, and would keep the processor busy (and the
+// screen presented) for one pixel while the menu waits for a letter.
+constexpr double kLampTick = 0.001;
 // Where the note on a lesson that is not installed appears: between the
 // prompt and the first menu line, removed at the next key.
 constexpr int kNoticeX = 145, kNoticeY = 41;
@@ -102,10 +107,12 @@ void Menu::Texts() {
 Menu::Choice Menu::KeyLoop() {
     while (true) {
         const auto key = console_.PollKey();
-        // The drive lamp flickers as fast as the loop goes round.
         gfx_.PSet(kBlinkX, kBlinkY, blink_);
         blink_ = blink_ == ColourMap(10) ? 0 : ColourMap(10);
-        if (!key) continue;
+        if (!key) {
+            console_.Pause(kLampTick);
+            continue;
+        }
         ClearNotice();
         if (key->Is('X')) return Choice::End;
         if (key->Is('Z')) return Choice::Presentation;
