@@ -14,11 +14,12 @@ namespace {
 
 constexpr int kMenuLineX = 145;
 constexpr int kBlinkX = 74, kBlinkY = 59;
-// The drive lamp changes at each tick of the clock, about 18 times a
-// second: as a drive lamp is seen to flicker. Going round faster would
-// change nothing anyone can see, and would keep the processor busy (and the
-// screen presented) for one pixel while the menu waits for a letter.
-constexpr double kLampTick = 0.001;
+// The drive lamp changes every third tick of the clock, about six times a
+// second: a lamp seen to flicker, as a drive's does while it works. Going
+// round as fast as the loop can changes nothing anyone sees, yet keeps the
+// processor and the display busy for one pixel while the menu waits for a
+// letter; a key is still taken within a sixth of a second.
+constexpr double kLampPeriod = 0.15;
 // Where the note on a lesson that is not installed appears: between the
 // prompt and the first menu line, removed at the next key.
 constexpr int kNoticeX = 145, kNoticeY = 41;
@@ -110,7 +111,7 @@ Menu::Choice Menu::KeyLoop() {
         gfx_.PSet(kBlinkX, kBlinkY, blink_);
         blink_ = blink_ == ColourMap(10) ? 0 : ColourMap(10);
         if (!key) {
-            console_.Pause(kLampTick);
+            console_.Pause(kLampPeriod);
             continue;
         }
         ClearNotice();

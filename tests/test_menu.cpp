@@ -95,11 +95,30 @@ TEST(Menu, ScreenInFourColours) {
     ExpectMenuLines(run, true);
 }
 
+// The lamp changes a few times a second, like a drive's: between two keys
+// half a second apart it has changed, and it is only ever off or green.
+// Each key is still taken within a sixth of a second of being pressed.
 TEST(Menu, TheDriveLampFlickersWhileItWaits) {
-    const auto run = RunMenu("menublink", {"--keys", "wait:1 x"});
+    const auto run = RunMenu("menublink", {"--keys", "wait:2 <f1> <f1> <f1> <f1> <f1> x"});
     ASSERT_EQ(run.status, 0);
-    const int lamp = Pixel(FrameOf(run, 0), 74, 59);
-    EXPECT_TRUE(lamp == 0 || lamp == 10) << lamp;
+    std::set<int> seen;
+    int changes = 0, previous = -1;
+    for (int n = 0; n < 6; ++n) {
+        const int lamp = Pixel(FrameOf(run, n), 74, 59);
+        EXPECT_TRUE(lamp == 0 || lamp == 10) << "frame " << n << ": " << lamp;
+        seen.insert(lamp);
+        changes += previous >= 0 && lamp != previous;
+        previous = lamp;
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_GE(changes, 2);
+    const auto keys = EventsOf(run.trace, "key");
+    ASSERT_EQ(keys.size(), 6u);
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+        const double gap = std::stod(keys[k].at("t")) - std::stod(keys[k - 1].at("t"));
+        EXPECT_GE(gap, 0.5);
+        EXPECT_LE(gap, 0.5 + 1.0 / 6) << "key " << k;
+    }
 }
 
 struct LetterCase {

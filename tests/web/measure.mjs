@@ -1,6 +1,6 @@
 // Measures the pages of build-web/web (after bash scripts/web.sh --build,
 // and npm ci here):
-//   node tests/web/measure.mjs [LOADS]
+//   node tests/web/measure.mjs [LOADS] [OTHER_FOLDER]
 // - the weight of each page as a browser downloads it: html + js + wasm,
 //   each gzip -9 (what a server that compresses sends), and alfa.dat;
 // - the time from opening the page to its first frame on the canvas
@@ -9,7 +9,9 @@
 //   page's own tasks (DevTools Performance.getMetrics TaskDuration) and the
 //   renderer process's CPU time (SystemInfo.getProcessInfo);
 // - the same while the menu waits for a letter (it polls the keyboard and
-//   flickers its drive lamp as it goes round, by design).
+//   flickers its drive lamp as it goes round, by design); with OTHER_FOLDER
+//   (the pages of another build) its menu is measured too, turn about with
+//   ours, so that two builds compare in one run.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -24,7 +26,11 @@ import { serve } from '../../web/serve.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const folder = path.join(here, '..', '..', 'build-web', 'web');
 const loads = Number(process.argv[2] || 5);
+const otherFolder = process.argv[3];
 const kIdleSeconds = 10;
+// The menu takes about a second and a half to draw at its pace before it
+// waits; the measurement starts once every page has settled.
+const kSettleSeconds = 2;
 
 const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(folder, file)), { level: 9 }).length;
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
@@ -61,11 +67,11 @@ for (const address of ['zenitro.html', 'lizo13.html', 'lizo6.html?screen=8']) {
     `(from ${times[0].toFixed(0)} to ${times[times.length - 1].toFixed(0)})`);
 }
 
-async function idle(address, ready) {
+async function idle(address, ready, from = origin) {
   const page = await browser.newPage();
-  await page.goto(`${origin}/${address}`);
+  await page.goto(`${from}/${address}`);
   await page.waitForFunction(ready, null, { timeout: 30000 });
-  await page.waitForTimeout(500);
+  await page.waitForTimeout(kSettleSeconds * 1000);
   const cdp = await page.context().newCDPSession(page);
   const system = await browser.newBrowserCDPSession();
   await cdp.send('Performance.enable');
@@ -76,7 +82,7 @@ async function idle(address, ready) {
   await page.waitForTimeout(kIdleSeconds * 1000);
   const [task1, cpu1, wall1] = [await taskTime(), await rendererTime(), Date.now()];
   const seconds = (wall1 - wall0) / 1000;
-  console.log(`  ${address}: page tasks ${(100 * (task1 - task0) / seconds).toFixed(2)} %, ` +
+  console.log(`  ${from === origin ? '' : from + ' '}${address}: page tasks ${(100 * (task1 - task0) / seconds).toFixed(2)} %, ` +
     `renderer process ${(100 * (cpu1 - cpu0) / seconds).toFixed(2)} % of one core over ${seconds.toFixed(1)} s`);
   await page.close();
 }
@@ -85,6 +91,16 @@ console.log('processor while waiting:');
 await idle('lizo6.html?screen=8', () => window.nubeliaWaiting === true);
 await idle('lizo13.html?screen=2', () => window.nubeliaWaiting === true);
 await idle('zenitro.html', () => window.nubeliaFirstFrame !== undefined);
+
+if (otherFolder) {
+  const other = await serve(path.resolve(otherFolder), 0);
+  console.log(`the menu waiting, this build (${origin}) and ${otherFolder} (${other.origin}), turn about:`);
+  for (let round = 0; round < 2; ++round) {
+    await idle('zenitro.html', () => window.nubeliaFirstFrame !== undefined);
+    await idle('zenitro.html', () => window.nubeliaFirstFrame !== undefined, other.origin);
+  }
+  other.server.close();
+}
 
 await browser.close();
 server.close();
