@@ -99,10 +99,10 @@ const ProsePage kNotComparable = Page("kNotComparable",
     "ESTADO DA ATMOSFERA.");
 
 const ProsePage kReduction = Page("kReduction",
-    "ANTES, CADA PRESS]O E' REDUZIDA AO NI'VEL ME'DIO DO MAR "
-    "(NMM): SOMA-SE A ELA O PESO DE UMA COLUNA DE AR      "
-    "IMAGINA'RIA ENTRE A ESTA[]O E O NMM, CALCULADO COM A  "
-    "ALTITUDE E A TEMPERATURA DO LUGAR.");
+    "PARA COMPARA'-LAS, CADA PRESS]O E' REDUZIDA AO NI'VEL   "
+    "ME'DIO DO MAR (NMM): SOMA-SE A ELA O PESO DE UMA      "
+    "COLUNA DE AR FICTI'CIA ENTRE A ESTA[]O E O NMM,       "
+    "CALCULADO PELA ALTITUDE E PELA TEMPERATURA DO LUGAR.");
 
 const ProsePage kReductionUse = Page("kReductionUse",
     "A REDU[]O ELIMINA O EFEITO DA ALTITUDE. RESTAM AS    "
@@ -242,7 +242,7 @@ const ProsePage kJanuary = Page("kJanuary",
     "NOS DOIS HEMISFE'RIOS.");
 
 const ProsePage kJuly = Page("kJuly",
-    "EM JULHO, INVERNO NO SUL, SOMEM AS BAIXAS DOS        "
+    "EM JULHO, INVERNO AUSTRAL, SOMEM AS BAIXAS DOS       "
     "CONTINENTES DO HEMISFE'RIO SUL, MAS O CINTUR]O DE     "
     "ALTAS EM TORNO DE 30@S SE MANTE'M. NO NORTE, O VER]O  "
     "CRIA BAIXAS SOBRE OS CONTINENTES.");
