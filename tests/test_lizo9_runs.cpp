@@ -72,7 +72,7 @@ int At(const IndexedPng& frame, int x, int y) {
 
 // ---- the texts of the run ----
 
-// A text of the Parts where it is drawn: its colour a logical colour
+// A text of the lesson where it is drawn: its colour a logical colour
 // through ColourMap, a literal colour number, or a logical colour with
 // another one in four colours.
 struct Placed {
@@ -335,11 +335,11 @@ TEST(Lizo9Barometer, TheNeedleStopsAtTheEndsOfItsScale) {
     }
 }
 
-// ---- the mended figures ----
+// ---- details that must be drawn right ----
 
-class Mends : public ::testing::TestWithParam<int> {};
+class Details : public ::testing::TestWithParam<int> {};
 
-TEST_P(Mends, TheUnitsExponentIsRaised) {
+TEST_P(Details, TheUnitsExponentIsRaised) {
     const int colours = GetParam();
     const auto run = RunLesson("lizo9_exponent" + std::to_string(colours), "", colours, {"--screen", "1"});
     ASSERT_EQ(run.status, 3) << run.errors;
@@ -353,7 +353,7 @@ TEST_P(Mends, TheUnitsExponentIsRaised) {
     EXPECT_EQ(At(page, 103, 172), Folded(15, colours));
 }
 
-TEST_P(Mends, TheCoriolisArrowsAreLightRed) {
+TEST_P(Details, TheCoriolisArrowsAreLightRed) {
     const int colours = GetParam();
     const auto run = RunLesson("lizo9_arrows" + std::to_string(colours), "c c", colours, {"--screen", "11"});
     ASSERT_EQ(run.status, 3) << run.errors;
@@ -362,7 +362,7 @@ TEST_P(Mends, TheCoriolisArrowsAreLightRed) {
     for (const int y : {60, 90}) EXPECT_EQ(At(paths, 150, y), Folded(12, colours)) << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, Mends, ::testing::Values(16, 4));
+INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, Details, ::testing::Values(16, 4));
 
 // ---- going straight to a screen ----
 

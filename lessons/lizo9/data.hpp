@@ -61,6 +61,9 @@ struct Ring {
     double aspect = kDefaultAspect;
     std::optional<ArcSpan> arc = std::nullopt;
 };
+constexpr Ring ArcOf(int cx, int cy, double r, double start, double end, double aspect = kDefaultAspect) {
+    return Ring{cx, cy, r, aspect, ArcSpan{start, end}};
+}
 
 // A text placed on a map: an isobar's value or a centre's letter.
 struct MapLabel {

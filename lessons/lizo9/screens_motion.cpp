@@ -18,34 +18,30 @@ namespace {
 
 std::string N(int n) { return NumberText(n); }
 
-constexpr Ring Arc(int cx, int cy, double r, double start, double end, double aspect) {
-    return Ring{cx, cy, r, aspect, ArcSpan{start, end}};
-}
-
 // The isobars of the profiles: over a high they bulge up, over a low they
 // sag down.
 constexpr std::array<Ring, 3> kHighProfileIsobars{{
-    Arc(265, 110, 20, 0, 3.14, 0.5),
-    Arc(265, 115, 48, 0.2, 2.9, 0.7),
-    Arc(265, 70, 48, 0, 3.14, 0.1),
+    ArcOf(265, 110, 20, 0, 3.14, 0.5),
+    ArcOf(265, 115, 48, 0.2, 2.9, 0.7),
+    ArcOf(265, 70, 48, 0, 3.14, 0.1),
 }};
 constexpr std::array<Ring, 4> kLowProfileIsobars{{
-    Arc(245, 96, 30, 3.14, 4.46, 0.5),
-    Arc(285, 96, 30, 5.1, 6.2, 0.5),
-    Arc(265, 70, 48, 3.2, 6.2, 0.4),
-    Arc(265, 60, 50, 3.16, 6.2, 0.2),
+    ArcOf(245, 96, 30, 3.14, 4.46, 0.5),
+    ArcOf(285, 96, 30, 5.1, 6.2, 0.5),
+    ArcOf(265, 70, 48, 3.2, 6.2, 0.4),
+    ArcOf(265, 60, 50, 3.16, 6.2, 0.2),
 }};
 // The same profiles side by side, smaller.
 constexpr std::array<Ring, 3> kSmallHighIsobars{{
-    Arc(80, 55, 20, 0, 3.14, 0.5),
-    Arc(80, 60, 48, 0.2, 2.9, 0.7),
-    Arc(80, 19, 48, 0, 3.14, 0.1),
+    ArcOf(80, 55, 20, 0, 3.14, 0.5),
+    ArcOf(80, 60, 48, 0.2, 2.9, 0.7),
+    ArcOf(80, 19, 48, 0, 3.14, 0.1),
 }};
 constexpr std::array<Ring, 4> kSmallLowIsobars{{
-    Arc(225, 39, 30, 3.14, 4.46, 0.5),
-    Arc(265, 39, 30, 5.1, 6.2, 0.5),
-    Arc(245, 18, 48, 3.2, 6.2, 0.3),
-    Arc(245, 9, 50, 3.16, 6.2, 0.1),
+    ArcOf(225, 39, 30, 3.14, 4.46, 0.5),
+    ArcOf(265, 39, 30, 5.1, 6.2, 0.5),
+    ArcOf(245, 18, 48, 3.2, 6.2, 0.3),
+    ArcOf(245, 9, 50, 3.16, 6.2, 0.1),
 }};
 
 // Rows of four arrows from the high at the right to the low at the left,
