@@ -8,6 +8,7 @@
 
 #include "lessons/lizo13/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
+#include "lessons/lizo9/texts.hpp"
 #include "tools/textlint.hpp"
 
 namespace {
@@ -22,6 +23,7 @@ const std::vector<LessonPages>& Lessons() {
     static const std::vector<LessonPages> lessons{
         {"lizo6", nubelia::lizo6::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
+        {"lizo9", nubelia::lizo9::texts::Pages},
     };
     return lessons;
 }

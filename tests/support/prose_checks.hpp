@@ -48,4 +48,31 @@ inline std::string Around(std::string_view text, std::size_t i) {
     return "at " + std::to_string(i) + ": \"" + std::string(text.substr(i > 10 ? i - 10 : 0, 12)) + "\"";
 }
 
+// The notation's plain rules for pages without the lessons' symbols: no
+// accent over a consonant or a blank, no tilde letter after the vowel it
+// already is (which would draw that vowel twice), no lower-case letter (the
+// symbols) in the prose, and no lowering or raising left open, which would
+// shift the rest of the page.
+inline void ExpectPlainNotation(std::span<const ProsePage> pages) {
+    for (const ProsePage& p : pages) {
+        SCOPED_TRACE(p.name);
+        int shift = 0;
+        for (std::size_t i = 0; i < p.text.size(); ++i) {
+            const char c = p.text[i];
+            if (const std::string_view vowels = VowelsTaking(c); !vowels.empty()) {
+                EXPECT_TRUE(i > 0 && vowels.find(p.text[i - 1]) != std::string_view::npos)
+                    << "'" << c << "' " << Around(p.text, i);
+            }
+            if (c == ']' || c == '\\') {
+                EXPECT_FALSE(i > 0 && (p.text[i - 1] == 'A' || p.text[i - 1] == 'O'))
+                    << "a vowel before its tilde letter " << Around(p.text, i);
+            }
+            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower-case '" << c << "' at " << i;
+            if (c == '$') ++shift;
+            if (c == '&') --shift;
+        }
+        EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
+    }
+}
+
 }  // namespace nubelia::test

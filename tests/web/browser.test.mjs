@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { serve } from '../../web/serve.mjs';
-import { kCloudKeysToRepeat, kSeed, kSunAnswers } from './cases.mjs';
+import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers } from './cases.mjs';
 import {
   answerWhenWaiting, canvasColours, differences, env, explain, kMenuLamp, launchBrowser, openPage, pageTrace,
   pressWhenWaiting, reference, settle, texts, timesDrawn, waitForText, waitForTextCount, waitUntilWaiting,
@@ -121,6 +121,28 @@ describe('from the menu to a lesson', () => {
       const trace = await pageTrace(page);
       assert.equal(timesDrawn(trace, "DISPOSI[]O ESQUEMA'TICA DE MOLE'CULAS DE A'GUA"), 2);
       assert.deepEqual(texts(trace), texts(repeat.trace));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+});
+
+describe('the atmospheric pressure lesson', () => {
+  test('its first screen, and the barometer past its first prompt, are the headless run\'s pixel for pixel',
+    async () => {
+      const first = reference('pressureFirstPrompt');
+      const barometer = reference('pressureBarometer');
+      // At four times the pace: the title's pauses take under two seconds.
+      const page = await open(`lizo9.html?seed=${kSeed}&speed=4&trace=1`);
+      await waitForText(page, 'TECLE UMA LETRA PARA CONTINUAR.');
+      await waitUntilWaiting(page);
+      assert.deepEqual(texts(await pageTrace(page)), texts(first.trace));
+      await expectCanvas(page, first.frame(-1));
+
+      await pressWhenWaiting(page, kPressureKeysToBarometer);
+      await waitForText(page, 'TECLE UMA LETRA PARA CONTINUAR.', 2);
+      await waitUntilWaiting(page);
+      assert.deepEqual(texts(await pageTrace(page)), texts(barometer.trace));
+      await expectCanvas(page, barometer.frame(-1));
       assert.deepEqual(page.problems, []);
       await page.close();
     });

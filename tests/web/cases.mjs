@@ -14,6 +14,10 @@ const answersScript = kSunAnswers.map((a) => `"${a}" <enter>`).join(' ');
 // page; then its animation asks "repeat or continue?" and R goes back to 1.
 export const kCloudKeysToRepeat = ['c', 'c', 'c', 'c', 'c'];
 
+// The atmospheric pressure lesson waits at the air column's prompt after its
+// title; one key takes it to the barometer's first page.
+export const kPressureKeysToBarometer = ['c'];
+
 export const kReferences = {
   // The menu as it waits for a letter, in both modes; and with the note on a
   // lesson that is not installed (E: lizo4).
@@ -31,4 +35,7 @@ export const kReferences = {
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
+  // The atmospheric pressure lesson at its first prompt, and past it.
+  pressureFirstPrompt: { program: 'lizo9', args: [...seeded, '--keys', ''], status: 3 },
+  pressureBarometer: { program: 'lizo9', args: [...seeded, '--keys', kPressureKeysToBarometer.join(' ')], status: 3 },
 };

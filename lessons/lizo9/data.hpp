@@ -1,0 +1,94 @@
+#pragma once
+// The lesson's stored tables: the stations of the plotting chart, the two
+// map outlines read in order from their start, and the isobars and pressure
+// centres drawn on the maps.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/pixels/surface.hpp"
+
+namespace nubelia::lizo9 {
+
+// ---- the plotting chart ----
+
+// One station: where its value is written, and the value.
+struct Station {
+    int x, y;
+    std::string_view label;
+};
+inline constexpr int kStations = 7;
+const std::array<Station, kStations>& StationTable();
+
+// ---- the regional map ----
+
+// Degrees; latitude positive to the north, longitude positive to the west.
+struct LatLon {
+    float lat, lon;
+};
+// The outline of the country of the regional map, closed on itself, then the
+// north and west coasts of the continent around it; the first pair whose
+// longitude is 0 ends it. Latitude 0 alone does not: the table crosses the
+// equator.
+std::span<const LatLon> RegionOutline();
+inline constexpr int kRegionOutlinePairs = 93;  // before the pair that ends it
+
+// ---- the world map ----
+
+// Pixels of the world map. A pair (0, 0) is an escape: the pair after it is
+// either (1, 1), the end of the table, or a seed to fill the outline just
+// drawn, and the pair after the seed starts the next outline.
+struct PixelPair {
+    int x, y;
+    friend constexpr bool operator==(PixelPair, PixelPair) = default;
+};
+inline constexpr PixelPair kOutlineEscape{0, 0};
+inline constexpr PixelPair kOutlineEnd{1, 1};
+std::span<const PixelPair> WorldOutline();
+inline constexpr int kWorldOutlinePairs = 459;
+// Where the pen stands before the first pair is read.
+inline constexpr PixelPair kWorldOutlineStart{96, 5};
+
+// ---- isobars and centres drawn on the maps ----
+
+// An isobar: a circle, an ellipse or an arc of one (radians, counter-clockwise
+// as seen).
+struct Ring {
+    int cx, cy;
+    double r;
+    double aspect = kDefaultAspect;
+    std::optional<ArcSpan> arc = std::nullopt;
+};
+constexpr Ring ArcOf(int cx, int cy, double r, double start, double end, double aspect = kDefaultAspect) {
+    return Ring{cx, cy, r, aspect, ArcSpan{start, end}};
+}
+
+// A text placed on a map: an isobar's value or a centre's letter.
+struct MapLabel {
+    int x, y;
+    std::string_view text;
+};
+
+// A figure of a map: one isobar or two arcs of one (split at the map's edge),
+// with the values or letters that go with it, drawn after them.
+struct MapFeature {
+    std::array<Ring, 2> rings{};
+    int ringCount = 0;
+    std::array<MapLabel, 2> labels{};
+    int labelCount = 0;
+};
+
+// The regional map's isobars with their values, in the order drawn.
+std::span<const MapFeature> RegionIsobars();
+// Its centres: the two highs and the low.
+inline constexpr std::array<MapLabel, 2> kRegionHighs{{{165, 47, "A"}, {28, 108, "A"}}};
+inline constexpr MapLabel kRegionLow{45, 31, "B"};
+
+// The mean pressure centres of a month on the world map, each with its
+// letter: A for a high, B for a low.
+std::span<const MapFeature> JanuaryCentres();
+std::span<const MapFeature> JulyCentres();
+
+}  // namespace nubelia::lizo9

@@ -1,0 +1,116 @@
+// The lesson's own routines: its three prompts and its text area, its
+// delays and animations until a key, the air flowing into the column with
+// the barometer's needle, and the streamlines of the vertical profiles.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/console/console.hpp"
+#include "engine/pixels/numbertext.hpp"
+#include "lessons/lizo9/lizo9.hpp"
+
+namespace nubelia::lizo9 {
+
+namespace {
+
+constexpr std::string_view kContinue = "TECLE UMA LETRA PARA CONTINUAR.";
+
+std::string N(int n) { return NumberText(n); }
+
+}  // namespace
+
+// ---- prompts and the text area ----
+
+void Lizo9::ContinueWait() {
+    gfx.Box(60, 189, 255, 199, ColourMap(1));
+    Text(65, 191, ColourMap(9), kContinue);
+    WaitKey();
+    ClearText();
+}
+
+void Lizo9::ContinueShow() {
+    gfx.Box(60, 189, 255, 198, ColourMap(12));
+    Text(65, 191, ColourMap(15), kContinue);
+}
+
+void Lizo9::WaitKeepText() {
+    gfx.Box(60, 189, 255, 199, ColourMap(9));
+    Text(65, 191, ColourMap(11), kContinue);
+    WaitKey();
+    gfx.FillBox(0, 187, 319, 199, 0);
+}
+
+void Lizo9::ClearText() { gfx.FillBox(0, 135, 320, 199, 0); }
+
+void Lizo9::Delay(double seconds) { Pause(seconds); }
+
+bool Lizo9::KeyPressed() { return console.PollKey().has_value(); }
+
+void Lizo9::UntilKey(const std::function<void()>& cycle) {
+    do {
+        cycle();
+    } while (!KeyPressed());
+}
+
+bool Lizo9::Yes() { return WaitLetter("SN") == 'S'; }
+
+// ---- the air column and the barometer ----
+
+void Lizo9::ColumnInflow(int colour) {
+    // Three arrows a row apart move into the column a pixel at a time, each
+    // drawn and at once taken away again.
+    for (int x = 1; x <= 95; ++x) {
+        gfx.DrawCommands("C" + N(colour) + " BM" + N(x) + ",50 R5NG2H2");
+        gfx.DrawCommands("BM" + N(x) + ",70 R5NG2H2");
+        gfx.DrawCommands("BM" + N(x) + ",90R5NG2H2");
+        gfx.DrawCommands("C0BM" + N(x) + ",50 R5NG2H2");
+        gfx.DrawCommands("BM" + N(x) + ",70 R5NG2H2");
+        gfx.DrawCommands("BM" + N(x) + ",90R5NG2H2");
+    }
+    const auto needle = [this](int needleColour, int shadowColour) {
+        gfx.Line(kNeedlePivot.x, kNeedlePivot.y, Px(needleTip_.x), Px(needleTip_.y), needleColour);
+        gfx.Line(kNeedlePivot.x + 1, kNeedlePivot.y, Px(needleTip_.x + 1), Px(needleTip_.y + 1), shadowColour);
+    };
+    // The old needle and its shadow are taken back into the dial's grey.
+    gfx.Line(kNeedlePivot.x + 1, kNeedlePivot.y, Px(needleTip_.x + 1), Px(needleTip_.y + 1), ColourMap(7));
+    gfx.Line(kNeedlePivot.x, kNeedlePivot.y, Px(needleTip_.x), Px(needleTip_.y), ColourMap(7));
+    // Cold or dry air raises the pressure. The needle stops at the ends of
+    // the scale: past them it would swing out of the dial and leave grey
+    // streaks across the picture.
+    const float step = colour == ColourMap(11) ? 1.0f : -1.0f;
+    needleTip_.x = std::clamp(needleTip_.x + step, kScaleLeftEnd, kScaleRightEnd);
+    needle(ColourMap(9), 0);
+}
+
+// ---- the vertical profiles ----
+
+void Lizo9::ProfilePass(bool sinking, int curveColour) {
+    if (sinking) gfx.DrawCommands("bm265,85c" + N(ColourMap(11)) + "d10ne1nh1");
+    for (const ProfileStep& step : sinking ? SubsidenceSteps(DegToRad()) : AscentSteps(DegToRad())) {
+        gfx.PSet(Px(step.right.x), Px(step.right.y), curveColour);
+        gfx.PSet(Px(step.left.x), Px(step.left.y), curveColour);
+        // The arrow on the axis: pointing down at the streamlines' height as
+        // the air sinks, up from five pixels above it as the air rises; drawn,
+        // then taken away into the profile's background.
+        const int y = static_cast<int>(step.y);
+        const std::string arrow = sinking ? "bm265," + N(y) + "C" : "bm265," + N(y - 5) + "C";
+        gfx.DrawCommands(arrow + N(ColourMap(13)) + (sinking ? "NH2NE2NU8" : "Ng2Nf2Nd8"));
+        Delay(0.05);
+        gfx.DrawCommands(arrow + N(ColourMap(11)) + (sinking ? "NH2NE2NU8" : "Nf2Ng2Nd8"));
+        Delay(0.05);
+    }
+}
+
+// The sinking streamlines drawn, then taken away again.
+void Lizo9::SubsidenceCycle() {
+    ProfilePass(true, ColourMap(12));
+    ProfilePass(true, ColourMap(11));
+}
+
+// The rising streamlines of the cycle before taken away, then drawn.
+void Lizo9::AscentCycle() {
+    ProfilePass(false, ColourMap(11));
+    ProfilePass(false, ColourMap(12));
+}
+
+}  // namespace nubelia::lizo9
