@@ -22,11 +22,6 @@ constexpr int kLower = 4;         // $
 constexpr int kRaise = 6;         // &
 constexpr int kBar = 92;          // | draws the overlay of entry 70
 constexpr int kOverlayBar = 70;
-constexpr int kArrow = 65;
-
-bool IsLessonOverlay(int c, const LessonTextRules& rules) {
-    return c == 7 || c == 62 || c == 63 || c == 64 || c == kOverlayBar || (rules.arrowOverlay && c == kArrow);
-}
 
 // One glyph drawn as its command string would draw it after "S4 C colour
 // BM x,y": the pen is placed directly, so that a cell left of or above the

@@ -3,6 +3,7 @@
 // line breaks, lowered and raised characters and accents laid over the
 // letter before them, in the series' private notation.
 
+#include <span>
 #include <string_view>
 
 #include "engine/text/glyphs.hpp"
@@ -20,14 +21,33 @@ struct TextState {
     double codeOffset = 0;  // TextCodeOffset: subtracted from every code
 };
 
+// A symbol entry (a to p) that a lesson draws with a glyph of its own
+// meaning, and what it stands for then, in UTF-8. A combining mark is laid
+// on the character before it.
+struct SymbolUse {
+    char letter;
+    std::string_view meaning;
+};
+// LIZO4 draws its pi sign in entry 70; LIZO6 draws the hour angle as an h
+// in entry 79.
+inline constexpr SymbolUse kLizo4Symbols[] = {{'f', "\u03c0"}};
+inline constexpr SymbolUse kLizo6Symbols[] = {{'o', "h"}};
+
 // What differs between the lessons' renderers.
 struct LessonTextRules {
     int wrapAfter = 316;         // a wrap follows a character that leaves TextX beyond this
     bool arrowOverlay = false;   // `a` is also laid over the preceding cell
+    // Symbol entries whose glyphs the lesson replaces with other symbols.
+    std::span<const SymbolUse> symbols = {};
 };
 inline constexpr LessonTextRules kLessonText{};
-inline constexpr LessonTextRules kLizo4Text{310, false};
-inline constexpr LessonTextRules kLizo6Text{316, true};
+inline constexpr LessonTextRules kLizo4Text{310, false, kLizo4Symbols};
+inline constexpr LessonTextRules kLizo6Text{316, true, kLizo6Symbols};
+
+// Lesson glyph indices (code - 32) the renderer lays over the preceding cell.
+constexpr bool IsLessonOverlay(int c, const LessonTextRules& rules) {
+    return c == 7 || c == 62 || c == 63 || c == 64 || c == 70 || (rules.arrowOverlay && c == 65);
+}
 
 void DrawText(Graphics& gfx, const GlyphTable& glyphs, TextState& text, const LessonTextRules& rules,
               std::string_view s);
