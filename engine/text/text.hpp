@@ -4,6 +4,7 @@
 // letter before them, in the series' private notation.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/text/glyphs.hpp"
@@ -12,6 +13,16 @@ namespace nubelia {
 
 class Graphics;
 
+// What the pen has written since it was last placed elsewhere, for the
+// console's reader: a text continued by a further call reads as one.
+struct TextRun {
+    int id = 0;              // the console's name for it; 0: none yet
+    std::string notation;    // the characters drawn, in plain codes
+    double startX = 0;
+    double endX = 0, endY = 0;  // where the pen was left
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the cells drawn
+};
+
 // The renderer's inputs, kept by each program between calls: the pen is
 // both input and output, so a text can be continued by a further call.
 struct TextState {
@@ -19,6 +30,7 @@ struct TextState {
     double y = 0;           // TextY: top of the next character cell
     int colour = 15;        // TextColour, already mapped through ColourMap
     double codeOffset = 0;  // TextCodeOffset: subtracted from every code
+    TextRun run = {};
 };
 
 // A symbol entry (a to p) that a lesson draws with a glyph of its own
