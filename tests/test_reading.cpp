@@ -359,6 +359,17 @@ TEST(Handout, RefusesWhatIsNoProgramWithTeachersKeys) {
     EXPECT_EQ(test::Run(kBin + "/handout", {"--colours", "8", "lizo13", out}, out + "/stderr"), 2);
 }
 
+TEST(WebIcon, TheIconsKeptForThePagesAreWhatItDraws) {
+    const std::string out = test::FreshDir("webicon");
+    ASSERT_EQ(test::Run(kBin + "/webicon", {out}, out + "/stderr"), 0) << test::ReadText(out + "/stderr");
+    for (const char* icon : {"icon-192.png", "icon-512.png"}) {
+        const std::string drawn = test::ReadText(out + "/" + icon);
+        EXPECT_FALSE(drawn.empty()) << icon;
+        EXPECT_EQ(test::ReadText(std::string(SOURCE_DIR) + "/web/" + icon), drawn)
+            << icon << " is out of date: build/bin/webicon web";
+    }
+}
+
 TEST(TeacherKeys, ExpandIntoAKeyScriptAndMarkTheTypedKeys) {
     const TeacherScript s = ExpandTeacherKeys("c*3 \"AB\" \"\" wait:1 <enter>");
     EXPECT_EQ(s.error, "");

@@ -206,7 +206,7 @@ void Console::OpenTranscriptFile() {
     transcript_.open(file, std::ios::app | std::ios::binary);
     if (!transcript_) throw std::runtime_error("cannot write the transcript " + file);
     // A program started by another goes on with the same transcript.
-    if (transcript_.tellp() > 0) screenText_.ContinueTranscript();
+    if (transcript_.tellp() > 0) TranscriptGoesOn();
     transcribing_ = true;
 }
 

@@ -150,6 +150,8 @@ protected:
     void OpenTranscriptFile();
     // The page keeps the texts without a file.
     void KeepScreenText() { transcribing_ = true; }
+    // The transcript goes on from an earlier program's: a blank line first.
+    void TranscriptGoesOn() { screenText_.ContinueTranscript(); }
     // Transcript text made final; by default into the file.
     virtual void WriteTranscript(std::string_view text);
 

@@ -31,4 +31,7 @@ export const kReferences = {
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
+  // From the menu into the cloud physics lesson, to its first prompt: one
+  // transcript across the two programs.
+  menuToCloud: { program: 'zenitro', args: [...seeded, '--keys', 'j'], status: 3 },
 };
