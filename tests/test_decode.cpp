@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"accents on their vowels", "FI'SICA, VOCE^, A` TARDE, PO^R", kLesson, "FÍSICA, VOCÊ, À TARDE, PÔR"},
         DecodeCase{"cedilla and tildes", "ESTA[\\ES, PRESS]O", kLesson, "ESTAÇÕES, PRESSÃO"},
         DecodeCase{"the degree sign", "15@C E -40@", kLesson, "15°C E -40°"},
+        DecodeCase{"the cross, and a note's mark", "Wa = Pa*Ca (*)", kLizo6, "W⃗ = P⃗×C⃗ (*)"},
         DecodeCase{"line breaks, however many", "#UM#DOIS###TRE^S#", kLesson, "UM\nDOIS\nTRÊS"},
         DecodeCase{"# at the end", "FIM#", kLesson, "FIM"},
         DecodeCase{"a raised run closed by $", "CM&-2$ E 10&8$ KM", kLesson, "CM⁻² E 10⁸ KM"},

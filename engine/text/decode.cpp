@@ -207,6 +207,7 @@ private:
                 case ']': cell.text = "\u00c3"; break;
                 case '\\': cell.text = "\u00d5"; break;
                 case '@': cell.text = "\u00b0"; break;
+                case '*': cell.text = "\u00d7"; break;  // the font draws a cross: a product, or (*) a note
                 default: cell.text = std::string(1, ch);
             }
         }
@@ -343,6 +344,12 @@ void ReadShiftedRuns(std::vector<Cell>& cells) {
     }
 }
 
+// A cross between parentheses is the mark of a note, as written: (*).
+void ReadNoteMarks(std::vector<Cell>& cells) {
+    for (std::size_t i = 1; i + 1 < cells.size(); ++i)
+        if (cells[i].base == '*' && cells[i - 1].base == '(' && cells[i + 1].base == ')') cells[i].text = "*";
+}
+
 bool IsHyphen(const Cell* c) { return c && c->kind == Cell::Kind::Glyph && c->text == "-"; }
 
 std::string Assemble(const std::vector<Cell>& cells) {
@@ -404,6 +411,7 @@ std::string_view SymbolMeaning(char letter, const LessonTextRules& rules) {
 std::string DecodeText(std::string_view notation, const TextLayout& layout) {
     std::vector<Cell> cells = Reader(layout).Read(notation);
     ReadBlankMarks(cells);
+    ReadNoteMarks(cells);
     ReadShiftedRuns(cells);
     return Assemble(cells);
 }

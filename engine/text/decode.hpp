@@ -25,7 +25,7 @@ struct TextLayout {
 };
 
 // Accents on their letters (A' Á, E^ Ê, A` À, [ Ç, ] Ã, \ Õ), @ the degree
-// sign, # a line break, lowered and raised runs as subscripts and
+// sign, * the cross the font draws for it (but a note's (*)), # a line break, lowered and raised runs as subscripts and
 // superscripts where every character of the run has one (plain where not),
 // the lessons' symbols as the characters they stand for, and the blanks of
 // pre-formatted lines collapsed into single blanks between words. A word
