@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/text/decode.hpp"
 #include "engine/text/glyphs.hpp"
 #include "engine/draw/graphics.hpp"
 #include "engine/text/text.hpp"
@@ -44,6 +45,14 @@ void BM_DrawTextFivelinePage(benchmark::State& state) {
     state.counters["characters"] = static_cast<double>(std::char_traits<char>::length(kPage));
 }
 BENCHMARK(BM_DrawTextFivelinePage);
+
+// The same page read as text, as the browser's page does with every text
+// drawn (and --transcript elsewhere): against drawing it, what reading costs.
+void BM_DecodeFivelinePage(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(DecodeText(kPage));
+    state.counters["characters"] = static_cast<double>(std::char_traits<char>::length(kPage));
+}
+BENCHMARK(BM_DecodeFivelinePage);
 
 }  // namespace
 }  // namespace nubelia

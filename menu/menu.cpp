@@ -32,6 +32,7 @@ Menu::Menu(Console& console) : console_(console), gfx_(console.Screen(), &consol
 void Menu::Run() {
     glyphs_ = BuildMenuGlyphs();
     display_ = SetUpDisplay(console_, gfx_, ProgramKind::Menu);
+    console_.NameProgram("MENU");
     while (true) {
         MenuScreen();
         if (KeyLoop() == Choice::End) return;

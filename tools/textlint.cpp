@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/text/decode.hpp"
+
 namespace nubelia {
 
 namespace {
@@ -48,6 +50,7 @@ public:
                 justWrapped_ = true;
             }
         }
+        CheckReading();
         if (lowest_ + kGlyphHeight > page_.bottom)
             problems_.push_back({std::string(page_.name), line_, 1,
                                  "the page runs " + std::to_string(lowest_ + kGlyphHeight - page_.bottom) +
@@ -66,6 +69,22 @@ private:
         if (IsBlank(last) || last == '-' || atEnd || IsBlank(text[next])) return;
         Problem("the line wraps inside a word (\"" + std::string(text.substr(i > 8 ? i - 8 : 0, 9)) + "|" +
                 std::string(text.substr(i + 1, 8)) + "\"); end the line with a hyphen or a blank");
+    }
+
+    // As the page reads once decoded: nothing of the notation left, and no
+    // accent on anything but a vowel (a combining accent is one the decoder
+    // could not put on a vowel).
+    void CheckReading() {
+        const std::string read = DecodeText(page_.text, TextLayout::Lesson(page_.x, page_.rules));
+        if (read.find_first_of(kNotationMarks) != std::string::npos)
+            problems_.push_back({std::string(page_.name), 1, 1, "the notation is left over in \"" + read + "\""});
+        for (const std::string_view accent : {"\u0300", "\u0301", "\u0302"}) {
+            if (const std::size_t at = read.find(accent); at != std::string::npos) {
+                problems_.push_back({std::string(page_.name), 1, 1,
+                                     "an accent stands on no vowel: \"" + read.substr(at > 12 ? at - 12 : 0, 14) + "\""});
+                break;
+            }
+        }
     }
 
     void NewLine() {

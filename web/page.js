@@ -24,7 +24,14 @@ Module.nubelia = (function () {
   // Keys the program takes by name. F5, F11, F12 and every other key stay
   // the browser's, and so does anything pressed with Ctrl, Alt or Meta.
   const kNamedKeys = new Set(['Enter', 'Backspace', 'Escape', 'ArrowUp', 'ArrowDown', 'ArrowLeft',
-    'ArrowRight', 'F1', 'F2', 'F3', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10']);
+    'ArrowRight', 'F1', 'F3', 'F4', 'F6', 'F7', 'F8', 'F9', 'F10']);
+  // Shows and hides the screen's texts beside the picture; no program's key.
+  const kReaderKey = 'F2';
+  // The transcript a page keeps, and whether the next page of the series
+  // goes on with it, for the length of the browser tab's session.
+  const kTranscriptStore = 'nubelia-transcript';
+  const kTranscriptGoesOn = 'nubelia-transcript-goes-on';
+  const kReaderShown = 'nubelia-reader-shown';
 
   const pageName = decodeURIComponent(location.pathname.split('/').pop() || '').replace(/\.html$/, '');
 
@@ -119,6 +126,14 @@ Module.nubelia = (function () {
   }
 
   function onKeyDown(event) {
+    if (event.key === kReaderKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      toggleReader();
+      return;
+    }
+    // The page's own buttons and links take their keys.
+    const own = event.target && event.target.closest && event.target.closest('#reader-toggle, #reader-tools');
+    if (own && (event.key === 'Enter' || event.key === ' ')) return;
     if (!running || event.isComposing) return;
     // AltGr types characters on many layouts and reports Ctrl and Alt with them.
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -248,14 +263,110 @@ Module.nubelia = (function () {
     if (traced) window.nubeliaTrace.push(line);
   }
 
+  // ---- the texts of the screen, for a screen reader and beside the picture ----
+
+  // Each text of the screen is a paragraph of its own, kept while the text
+  // is on the screen, so that a screen reader reads what is new: a page of
+  // prose, a prompt.
+  function screenText(serialised) {
+    const box = document.getElementById('screen-text');
+    if (!box) return;
+    const items = serialised.split('\x1e').filter((item) => item.length > 0).map((item) => {
+      const cut = item.indexOf('\x1f');
+      return { id: item.slice(0, cut), text: item.slice(cut + 1) };
+    });
+    const wanted = new Set(items.map((item) => item.id));
+    const kept = new Map();
+    Array.from(box.children).forEach((p) => {
+      if (wanted.has(p.dataset.id)) kept.set(p.dataset.id, p);
+      else p.remove();
+    });
+    items.forEach((item) => {
+      const p = kept.get(item.id);
+      if (p) {
+        if (p.textContent !== item.text) p.textContent = item.text;
+        return;
+      }
+      const added = document.createElement('p');
+      added.dataset.id = item.id;
+      added.textContent = item.text;
+      box.appendChild(added);
+    });
+  }
+
+  // Shown or not, the texts stay so on the next page of the series.
+  function showReader(shown) {
+    document.body.classList.toggle('reading', shown);
+    const button = document.getElementById('reader-toggle');
+    if (button) button.setAttribute('aria-pressed', shown ? 'true' : 'false');
+    const store = session();
+    if (store) store.setItem(kReaderShown, shown ? '1' : '0');
+  }
+
+  function toggleReader() {
+    showReader(!document.body.classList.contains('reading'));
+  }
+
+  let programName = pageName;
+
+  function title(text) {
+    document.title = 'NUBELIA: ' + text;
+    if (canvas) canvas.setAttribute('aria-label', 'NUBELIA: ' + text + ' (' + programName + ')');
+  }
+
+  // ---- the transcript, kept on the page ----
+
+  let transcriptName = '';
+
+  function session() {
+    try {
+      return window.sessionStorage;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function transcript(text) {
+    window.nubeliaTranscript = (window.nubeliaTranscript || '') + text;
+    const store = session();
+    if (store) store.setItem(kTranscriptStore, window.nubeliaTranscript);
+  }
+
+  // Only a letter, digit, dot, dash or underscore of the name given.
+  function transcriptFileName(name) {
+    const base = name.split(/[\\/]/).pop().replace(/[^A-Za-z0-9._-]/g, '');
+    return base && base !== '.' && base !== '..' ? base : 'transcricao.txt';
+  }
+
+  function startTranscript(name) {
+    transcriptName = name;
+    const store = session();
+    const goesOn = store && store.getItem(kTranscriptGoesOn) === '1';
+    if (store) store.removeItem(kTranscriptGoesOn);
+    window.nubeliaTranscript = goesOn ? (store.getItem(kTranscriptStore) || '') : '';
+    if (!name) return false;
+    const save = document.getElementById('transcript-save');
+    if (!save) return window.nubeliaTranscript.length > 0;
+    save.hidden = false;
+    save.addEventListener('click', () => {
+      const blob = new Blob([window.nubeliaTranscript || ''], { type: 'text/plain;charset=utf-8' });
+      save.href = URL.createObjectURL(blob);
+      save.download = transcriptFileName(transcriptName);
+    });
+    return window.nubeliaTranscript.length > 0;
+  }
+
   // ---- the program's life ----
 
-  function start(program, isMuted, isTraced) {
+  function start(program, isMuted, isTraced, transcriptFile) {
     document.title = 'NUBELIA - ' + program;
+    programName = program;
     muted = isMuted;
     traced = isTraced;
     if (traced && !Array.isArray(window.nubeliaTrace)) window.nubeliaTrace = [];
+    const goesOn = startTranscript(transcriptFile);
     canvas = document.getElementById('screen');
+    if (canvas) canvas.setAttribute('aria-label', 'NUBELIA: ' + program);
     context = canvas ? canvas.getContext('2d', { alpha: false }) : null;
     if (context) {
       image = context.createImageData(kWidth, kHeight);
@@ -263,6 +374,7 @@ Module.nubelia = (function () {
     }
     running = true;
     window.nubeliaWaiting = false;
+    return goesOn;
   }
 
   function ended(status, reason) {
@@ -279,6 +391,8 @@ Module.nubelia = (function () {
 
   function open(page, query) {
     running = false;
+    const store = session();
+    if (store && transcriptName) store.setItem(kTranscriptGoesOn, '1');
     location.assign(page + '?' + query);
     return new Promise(() => {});
   }
@@ -293,6 +407,34 @@ Module.nubelia = (function () {
   });
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('keyup', onKeyUp);
+  function hookReaderButton() {
+    const store = session();
+    if (store && store.getItem(kReaderShown) === '1') showReader(true);
+    const button = document.getElementById('reader-toggle');
+    if (!button) return;
+    button.addEventListener('click', () => {
+      toggleReader();
+      // Enter and the letters go back to the program.
+      button.blur();
+    });
+  }
+  if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', hookReaderButton);
+  else hookReaderButton();
+
+  // ---- working offline ----
+
+  // The service worker keeps each page's files once it has been opened, so
+  // that the series goes on when the network drops. This page's own files
+  // came before the worker was there: it is told to keep them.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    const files = [pageName + '.html', pageName + '.js', pageName + '.wasm', 'alfa.dat', 'manifest.webmanifest',
+      'icon-192.png', 'icon-512.png'];
+    navigator.serviceWorker.register('offline.js').then(() => navigator.serviceWorker.ready).then((registration) => {
+      if (registration.active) registration.active.postMessage({ keep: files });
+    }).catch((error) => console.warn('NUBELIA: no offline copy: ' + error.message));
+  }
+  keepOffline();
   // A Tab released while the page had no focus would otherwise stay held.
   window.addEventListener('blur', () => setFastForward(false));
 
@@ -319,7 +461,8 @@ Module.nubelia = (function () {
   };
 
   return {
-    start, ended, palette, present, takeKey, waitForKey, sleep, tone, trace, hasFile, open,
+    start, ended, palette, present, takeKey, waitForKey, sleep, tone, trace, hasFile, open, title, screenText,
+    transcript,
     fastForward: () => fastForwardHeld,
   };
 })();

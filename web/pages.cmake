@@ -1,6 +1,7 @@
 # The browser pages: every program of the series (the menu and each lesson
 # folder's executables) as NAME.html, NAME.js and NAME.wasm, made from one
-# page template, in the folder where alfa.dat is compiled.
+# page template, in the folder where alfa.dat is compiled, with the files
+# that let the series be installed and go on offline.
 
 set(NUBELIA_WEB_SHELL ${CMAKE_CURRENT_LIST_DIR}/shell.html)
 set(NUBELIA_WEB_GLUE ${CMAKE_CURRENT_LIST_DIR}/page.js)
@@ -39,3 +40,9 @@ foreach(dir IN LISTS program_dirs)
   endforeach()
 endforeach()
 message(STATUS "Browser pages: ${NUBELIA_WEB_PAGES}")
+
+# Beside the pages: the web app manifest with the series' icon, and the
+# service worker that keeps each opened page's files for working offline.
+foreach(file offline.js manifest.webmanifest icon-192.png icon-512.png)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/${file} ${NUBELIA_BIN_DIR}/${file} COPYONLY)
+endforeach()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/console/costs.hpp"
 #include "engine/console/host.hpp"
@@ -46,6 +47,7 @@ Console::~Console() = default;
 bool Console::EnterMode(int colours) {
     if (colours == 16 && options_.colours == 4) return false;
     surface_.SetColourCount(colours);
+    ScreenCleared();
     if (Traced()) WriteTrace(trace::ProgramEvent(program_, surface_.ColourCount()));
     return true;
 }
@@ -110,11 +112,13 @@ std::string Console::ReadLine(int row, int col) {
     std::string text;
     DrawCursor(row, col, true);
     while (true) {
+        ShowTyping(row, col, text, false);
         const Key key = WaitKey();
         const int end = col + static_cast<int>(text.size());
         if (key.name == Key::Name::Enter) {
             DrawCursor(row, end, false);
             if (Traced()) WriteTrace(trace::InputEvent(row, col, text, virtual_));
+            ShowTyping(row, col, text, true);
             return text;
         }
         if (key.name == Key::Name::Backspace || key.name == Key::Name::Esc) {
@@ -140,11 +144,74 @@ void Console::PrintBlanks(int row, int col, int count) {
     col = std::clamp(col, 1, kTextColumns);
     for (int i = 0; i < count && row <= kTextRows; ++i) {
         DrawCell(row, col, U' ');
+        if (transcribing_) AreaPainted(ScreenBox::Spanning((col - 1) * kCellSize, (row - 1) * kCellSize,
+                                                           col * kCellSize - 1, row * kCellSize - 1));
         if (++col > kTextColumns) {
             col = 1;
             ++row;
         }
     }
+}
+
+void Console::ShowTyping(int row, int col, const std::string& typed, bool ended) {
+    if (!transcribing_) return;
+    std::string utf8;
+    for (const char c : typed) utf8 += EncodeUtf8(static_cast<unsigned char>(c));  // typed lines are Latin-1
+    const int x0 = (col - 1) * kCellSize, y0 = (row - 1) * kCellSize;
+    const ScreenBox box{x0, y0, x0 + std::max<int>(1, static_cast<int>(typed.size())) * kCellSize - 1,
+                        y0 + kCellSize - 1};
+    if (ended)
+        screenText_.Typed(box, std::move(utf8));
+    else
+        screenText_.Typing(box, std::move(utf8));
+    TranscriptOut();
+}
+
+int Console::ShowText(const ScreenBox& box, std::string text, int continues) {
+    if (!transcribing_) return 0;
+    const int id = screenText_.Show(box, std::move(text), continues);
+    TranscriptOut();
+    return id;
+}
+
+void Console::AreaPainted(const ScreenBox& area) {
+    if (!transcribing_) return;
+    screenText_.Erase(area);
+    TranscriptOut();
+}
+
+void Console::ScreenCleared() {
+    if (!transcribing_) return;
+    screenText_.Clear();
+    TranscriptOut();
+}
+
+void Console::NameProgram(std::string_view) {}
+
+void Console::EndTranscript() {
+    if (!transcribing_) return;
+    screenText_.End();
+    TranscriptOut();
+    if (transcript_.is_open()) transcript_.flush();
+}
+
+void Console::TranscriptOut() {
+    const std::string made = screenText_.TakeTranscript();
+    if (!made.empty()) WriteTranscript(made);
+}
+
+void Console::OpenTranscriptFile() {
+    const std::string& file = options_.transcriptFile;
+    if (file.empty()) return;
+    transcript_.open(file, std::ios::app | std::ios::binary);
+    if (!transcript_) throw std::runtime_error("cannot write the transcript " + file);
+    // A program started by another goes on with the same transcript.
+    if (transcript_.tellp() > 0) TranscriptGoesOn();
+    transcribing_ = true;
+}
+
+void Console::WriteTranscript(std::string_view text) {
+    if (transcript_.is_open()) transcript_ << text;
 }
 
 float Console::Random() {
@@ -174,6 +241,7 @@ std::optional<std::vector<std::uint8_t>> Console::ReadDataFile(const std::string
 
 std::string Console::StartProgram(std::string_view name) {
     if (!IsSeriesProgram(name)) return std::string(name).append(" is not a program of the series");
+    EndTranscript();
     return Launch(Lower(name));
 }
 

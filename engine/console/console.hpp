@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "engine/console/keys.hpp"
 #include "engine/console/options.hpp"
+#include "engine/console/screentext.hpp"
 #include "engine/pixels/surface.hpp"
 
 namespace nubelia {
@@ -102,6 +104,23 @@ public:
     void TraceText(int x, int y, int colour, std::string_view text);
     void TracePaint(int x, int y, int fill, int border, int pixels);
 
+    // ---- the texts as a person reads them ----
+    // Whether the texts drawn are read, for a transcript or for the page's
+    // text beside the picture; when not, nothing below costs anything.
+    bool Transcribing() const { return transcribing_; }
+    // A text drawn over box, already decoded; continues is the id of the
+    // text it goes on from (0: none). Returns its id (see ScreenText).
+    int ShowText(const ScreenBox& box, std::string text, int continues);
+    // Painting that covers an area, and clearing the whole screen.
+    void AreaPainted(const ScreenBox& area);
+    void ScreenCleared();
+    const ScreenText& ScreenTexts() const { return screenText_; }
+    // The program's title as a person reads it, for the backends that show it.
+    virtual void NameProgram(std::string_view title);
+    // The last text goes into the transcript: the program ends, or the next
+    // program takes the transcript over.
+    void EndTranscript();
+
     // The program has ended with this status: a last frame, a last trace line.
     virtual void Finish(int status, std::string_view reason);
 
@@ -127,6 +146,15 @@ protected:
     virtual void AddChainArguments(std::vector<std::string>& args) = 0;
     virtual void BeforeStart(std::string_view name) = 0;
 
+    // The transcript goes to --transcript's file, appended to what it holds.
+    void OpenTranscriptFile();
+    // The page keeps the texts without a file.
+    void KeepScreenText() { transcribing_ = true; }
+    // The transcript goes on from an earlier program's: a blank line first.
+    void TranscriptGoesOn() { screenText_.ContinueTranscript(); }
+    // Transcript text made final; by default into the file.
+    virtual void WriteTranscript(std::string_view text);
+
     // Time of day at virtual time zero; seeds the random numbers from the
     // clock unless --seed fixed them.
     void SetClockOrigin(double timeOfDay);
@@ -135,12 +163,18 @@ protected:
 private:
     void DrawCell(int row, int col, char32_t c);
     void DrawCursor(int row, int col, bool shown);
+    void TranscriptOut();
+    // What the line input shows, for the reader.
+    void ShowTyping(int row, int col, const std::string& typed, bool ended);
 
     std::string program_;
     Options options_;
     Surface surface_;
     double origin_ = 0;
     std::mt19937 random_;
+    bool transcribing_ = false;
+    ScreenText screenText_;
+    std::ofstream transcript_;
 };
 
 // The two backends.

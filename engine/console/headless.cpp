@@ -46,6 +46,7 @@ public:
             trace_.open(options.traceFile, std::ios::app);
             if (!trace_) throw std::runtime_error("cannot write the trace " + options.traceFile);
         }
+        OpenTranscriptFile();
     }
 
     void Present() override {}
@@ -137,7 +138,16 @@ private:
         const std::string error = WriteIndexedPng(path, Screen().Pixels(), kScreenWidth, kScreenHeight,
                                                   ModePalette(Screen().ColourCount()));
         if (!error.empty()) throw std::runtime_error(error);
+        if (Transcribing()) WriteFrameText(path.substr(0, path.size() - 4) + ".txt");
         WriteTrace(trace::FrameEvent(name, virtual_));
+    }
+
+    // Beside each frame, the texts a person reads on it (the line being
+    // typed too), so that a frame and its texts can be shown together.
+    void WriteFrameText(const std::string& path) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << ScreenTexts().Text(true);
+        if (!out) throw std::runtime_error("cannot write " + path);
     }
 
     bool Traced() const override { return trace_.is_open(); }

@@ -61,6 +61,14 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::
     return bytes;
 }
 
+std::string WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return "cannot write " + path + ": " + std::strerror(errno);
+    return "";
+}
+
 bool MakeDirectories(const std::string& path, std::string& error) {
     std::string partial;
     std::size_t start = 0;
@@ -99,6 +107,15 @@ double LocalTimeOfDay() {
     const std::time_t seconds = now.tv_sec;
     ::localtime_r(&seconds, &local);
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec * 1e-9;
+}
+
+std::string LocalDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+    return text;
 }
 
 double MonotonicSeconds() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nubelia::host {
@@ -18,7 +19,19 @@ bool IsExecutableFile(const std::string& path);
 std::string Exec(const std::string& path, const std::vector<std::string>& args);
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error);
+// Writes the whole file anew. Returns an error, or "".
+std::string WriteFile(const std::string& path, std::string_view bytes);
 bool MakeDirectories(const std::string& path, std::string& error);
+
+// Native builds only (tools): runs path with args (args[0] included, no
+// shell, no search path) with its standard error into errFile and waits
+// for it; its exit status, 128 + signal if it was killed, -1 if it could
+// not be started.
+int RunToEnd(const std::string& path, const std::vector<std::string>& args, const std::string& errFile);
+// A fresh private folder for a tool's work, and removing one with
+// everything in it.
+std::optional<std::string> MakeTempDirectory(std::string& error);
+void RemoveTree(const std::string& path);
 
 // SIGINT and SIGTERM end a program cleanly: they are noted here and acted on
 // at the next charge or wait.
@@ -27,6 +40,8 @@ int PendingSignal();
 
 // Local time of day in seconds, and a monotonic clock in seconds.
 double LocalTimeOfDay();
+// Today's local date as the series writes it: DD/MM/YYYY.
+std::string LocalDate();
 double MonotonicSeconds();
 
 }  // namespace nubelia::host

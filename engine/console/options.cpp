@@ -104,6 +104,10 @@ OptionsResult ParseOptions(int argc, const char* const* argv) {
              o.traceFile = std::string(v);
              return "";
          }},
+        {"--transcript", [&](std::string_view v) -> std::string {
+             o.transcriptFile = std::string(v);
+             return "";
+         }},
         {"--max-time", [&](std::string_view v) -> std::string {
              if (!ToDouble(v, o.maxTime) || o.maxTime <= 0) return "--max-time takes seconds, more than 0";
              return "";
@@ -189,6 +193,7 @@ std::string UsageText(std::string_view program) {
   --key-gap S         headless: virtual seconds before each key becomes available (default 0.5)
   --frames DIR        headless: write a PNG frame right before each key is handed over, and at exit
   --trace FILE        headless: append one JSON object per line for each event
+  --transcript FILE   append the texts of each screen to FILE, in UTF-8, as a person reads them
   --max-time S        headless: give up after S virtual seconds (default 3600)
   --screen N          lessons: start at screen N, without the title
   --help, --version
@@ -216,6 +221,7 @@ std::vector<std::string> UserArguments(const Options& o) {
     args.push_back(o.speedMax ? std::string("--speed=max") : "--speed=" + Seconds(o.speed));
     if (o.seed) args.push_back("--seed=" + std::to_string(*o.seed));
     if (!o.dataDir.empty()) args.push_back("--data-dir=" + o.dataDir);
+    if (!o.transcriptFile.empty()) args.push_back("--transcript=" + o.transcriptFile);
     if (o.headless) {
         args.emplace_back("--headless");
         args.push_back("--key-gap=" + Seconds(o.keyGap));

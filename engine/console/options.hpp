@@ -30,6 +30,7 @@ struct Options {
     double keyGap = 0.5;
     std::string framesDir;
     std::string traceFile;
+    std::string transcriptFile;  // the texts shown, as a person reads them
     double maxTime = 3600;
     int screen = 0;            // lessons: start at this screen, without the title (0: from the title)
 

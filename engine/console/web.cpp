@@ -30,10 +30,18 @@ namespace {
 
 // ---- the page ----
 
-// Shows the program's name and says whether tones may sound and whether the
-// page keeps a trace.
-EM_JS(void, PageStart, (const char* program, int muted, int traced),
-      { Module.nubelia.start(UTF8ToString(program), muted != 0, traced != 0); });
+// Shows the program's name and says whether tones may sound, whether the
+// page keeps a trace, and the name of the transcript it keeps ("": none).
+// Returns 1 when that transcript goes on from the page before.
+EM_JS(int, PageStart, (const char* program, int muted, int traced, const char* transcript),
+      { return Module.nubelia.start(UTF8ToString(program), muted != 0, traced != 0, UTF8ToString(transcript)) ? 1 : 0; });
+// The program's title, as a person reads it.
+EM_JS(void, PageTitle, (const char* title), { Module.nubelia.title(UTF8ToString(title)); });
+// The texts readable on the screen now: for each, its id, U+001F, its text,
+// U+001E.
+EM_JS(void, PageScreenText, (const char* items), { Module.nubelia.screenText(UTF8ToString(items)); });
+// More of the transcript.
+EM_JS(void, PageTranscript, (const char* text), { Module.nubelia.transcript(UTF8ToString(text)); });
 // The mode's palette: count colours of three bytes each.
 EM_JS(void, PagePalette, (const unsigned char* rgb, int count), { Module.nubelia.palette(rgb, count); });
 // The 320 x 200 colour numbers onto the canvas.
@@ -69,11 +77,12 @@ struct NamedPageKey {
 };
 
 // The page's names of the keys a program takes by name. F5 is not among
-// them: it stays the browser's (it reloads the page).
+// them: it stays the browser's (it reloads the page); nor is F2, which
+// shows and hides the screen's texts beside the picture.
 constexpr NamedPageKey kNamedKeys[] = {
     {"Enter", Key::Name::Enter},    {"Backspace", Key::Name::Backspace}, {"Escape", Key::Name::Esc},
     {"ArrowUp", Key::Name::Up},     {"ArrowDown", Key::Name::Down},      {"ArrowLeft", Key::Name::Left},
-    {"ArrowRight", Key::Name::Right}, {"F1", Key::Name::F1},             {"F2", Key::Name::F2},
+    {"ArrowRight", Key::Name::Right}, {"F1", Key::Name::F1},
     {"F3", Key::Name::F3},          {"F4", Key::Name::F4},               {"F6", Key::Name::F6},
     {"F7", Key::Name::F7},          {"F8", Key::Name::F8},               {"F9", Key::Name::F9},
     {"F10", Key::Name::F10},
@@ -101,6 +110,24 @@ bool PageTraceWanted(const Options& options) {
     throw std::runtime_error("--trace takes 1 in the browser: the trace is kept on the page");
 }
 
+// A value as it may stand in a page's address.
+std::string QueryValue(const std::string& value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : value) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 // The query that carries the user's choices to the next page of the series,
 // as UserArguments carries them to the next program: colours, speed, seed,
 // sound, and the trace.
@@ -112,6 +139,7 @@ std::string ChainQuery(const Options& options, bool traced) {
     }
     if (options.mute) query += "&mute=1";
     if (traced) query += "&trace=1";
+    if (!options.transcriptFile.empty()) query += "&transcript=" + QueryValue(options.transcriptFile);
     return query;
 }
 
@@ -119,7 +147,10 @@ class WebConsole final : public RealTimeConsole {
 public:
     WebConsole(std::string program, const Options& options)
         : RealTimeConsole(std::move(program), options), muted_(options.mute), traced_(PageTraceWanted(options)) {
-        PageStart(Program().c_str(), muted_ ? 1 : 0, traced_ ? 1 : 0);
+        const bool goesOn = PageStart(Program().c_str(), muted_ ? 1 : 0, traced_ ? 1 : 0, options.transcriptFile.c_str());
+        // The page always holds the screen's texts, for a screen reader.
+        KeepScreenText();
+        if (goesOn) TranscriptGoesOn();
         SetClockOrigin(host::LocalTimeOfDay() - options.startTime);
         StartPacing();
         lastYield_ = WallNow();
@@ -143,10 +174,13 @@ public:
         if (!muted_) PageTone(hz, seconds);
     }
 
+    void NameProgram(std::string_view title) override { PageTitle(std::string(title).c_str()); }
+
     void Finish(int status, std::string_view reason) override {
         if (finished_) return;
         finished_ = true;
         Present();
+        ShowScreenText();
         WriteTrace(trace::ExitEvent(status, reason, virtual_));
         PageEnded(status, std::string(reason).c_str());
     }
@@ -171,9 +205,15 @@ protected:
     }
 
     std::optional<Key> NextKey(bool block) override {
+        // The program looks for a key: what it shows is there to be read.
+        ShowScreenText();
         if (const auto key = TakeKey(); key || !block) return key;
         BlockForKey();
         return TakeKey();
+    }
+
+    void WriteTranscript(std::string_view text) override {
+        if (!Opts().transcriptFile.empty()) PageTranscript(std::string(text).c_str());
     }
 
     std::string Launch(const std::string& program) override {
@@ -189,6 +229,16 @@ protected:
     void BeforeStart(std::string_view) override {}
 
 private:
+    void ShowScreenText() {
+        const ScreenText& texts = ScreenTexts();
+        if (shownTexts_ && *shownTexts_ == texts.Version()) return;
+        shownTexts_ = texts.Version();
+        std::string items;
+        for (const ScreenText::Item& item : texts.Items())
+            items += std::to_string(item.id) + '\x1f' + item.text + '\x1e';
+        PageScreenText(items.c_str());
+    }
+
     // Back from the page: what it did meanwhile may have changed the pace.
     void Resumed() {
         lastYield_ = WallNow();
@@ -229,8 +279,9 @@ private:
     const bool traced_;
     double lastYield_ = 0;
     int colours_ = 0;
-    // None until the page shows the surface.
+    // None until the page shows the surface, or the texts.
     std::optional<std::uint64_t> presentedVersion_;
+    std::optional<std::uint64_t> shownTexts_;
     bool finished_ = false;
 };
 

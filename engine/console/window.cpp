@@ -405,6 +405,7 @@ public:
         StartPacing();
         lastPump_ = lastPresent_ = WallNow();
         SDL_StartTextInput();
+        OpenTranscriptFile();
     }
 
     ~WindowConsole() override { SDL_StopTextInput(); }

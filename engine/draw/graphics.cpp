@@ -18,7 +18,10 @@ void Graphics::Charge(double seconds) {
 
 void Graphics::ChargeCall(int pixels) { Charge(cost::kCall + pixels * cost::kPixel); }
 
-void Graphics::Cls() { ChargeCall(surface_.Clear(0)); }
+void Graphics::Cls() {
+    ChargeCall(surface_.Clear(0));
+    if (console_) console_->ScreenCleared();
+}
 
 void Graphics::PSet(int x, int y, std::optional<int> colour) { ChargeCall(surface_.PSet(x, y, Colour(colour))); }
 
@@ -32,6 +35,8 @@ void Graphics::Box(int x1, int y1, int x2, int y2, std::optional<int> colour) {
 
 void Graphics::FillBox(int x1, int y1, int x2, int y2, std::optional<int> colour) {
     ChargeCall(surface_.FillBox(x1, y1, x2, y2, Colour(colour)));
+    // A filled box is how the programs wipe a text away.
+    if (console_) console_->AreaPainted(ScreenBox::Spanning(x1, y1, x2, y2));
 }
 
 void Graphics::Circle(int cx, int cy, double r, std::optional<int> colour, std::optional<ArcSpan> arc,

@@ -1,6 +1,7 @@
 #include "engine/frame/frame.hpp"
 
 #include "engine/console/console.hpp"
+#include "engine/text/decode.hpp"
 #include "engine/text/logo.hpp"
 #include "engine/frame/picture.hpp"
 
@@ -22,6 +23,7 @@ void Lesson::Run() {
     display_ = SetUpDisplay(console, gfx, ProgramKind::Lesson, constants.degToRad);
     glyphs = LoadGlyphFont(console);
     GlyphsLoaded();
+    console.NameProgram(DecodeText(constants.title, TextLayout::Lesson(0, constants.textRules)));
     // A teacher who asks for a screen goes straight to it.
     if (requestedScreen_ == 0) TitleScreen();
     Screens(Repeat::FromStart);
@@ -65,22 +67,7 @@ void Lesson::TitleScreen() {
 }
 
 void Lesson::TitlePicture() {
-    ComputerStyle style;
-    style.casing = ColourMap(7);
-    style.screen = ColourMap(8);
-    style.lamp = ColourMap(12);
-    style.knobCentre = ColourMap(15);
-    style.floppyLabel = ColourMap(3);
-    style.driveSlots = ColourMap(9);
-    style.driveDoors = ColourMap(1);
-    style.grille = ColourMap(1);
-    style.unitLamp = ColourMap(12);
-    style.picture = ColourMap(15);
-    style.pictureLine = ColourMap(7);
-    style.streakShift = 0;
-    style.keyboardLines = ColourMap(7);
-    style.keys = ColourMap(12);
-    DrawComputer(gfx, style);
+    DrawComputer(gfx, TitleComputer([this](int n) { return ColourMap(n); }));
 
     const auto& logo = LogoStrings();
     gfx.DrawCommands("BM40,160 C" + std::to_string(ColourMap(9)) + std::string(logo[0]));

@@ -75,6 +75,25 @@ void Keyboard(Graphics& g, const ComputerStyle& s) {
 
 }  // namespace
 
+ComputerStyle TitleComputer(const std::function<int(int)>& colourMap) {
+    ComputerStyle style;
+    style.casing = colourMap(7);
+    style.screen = colourMap(8);
+    style.lamp = colourMap(12);
+    style.knobCentre = colourMap(15);
+    style.floppyLabel = colourMap(3);
+    style.driveSlots = colourMap(9);
+    style.driveDoors = colourMap(1);
+    style.grille = colourMap(1);
+    style.unitLamp = colourMap(12);
+    style.picture = colourMap(15);
+    style.pictureLine = colourMap(7);
+    style.streakShift = 0;
+    style.keyboardLines = colourMap(7);
+    style.keys = colourMap(12);
+    return style;
+}
+
 void DrawComputer(Graphics& gfx, const ComputerStyle& style) {
     Monitor(gfx, style);
     SystemUnit(gfx, style);

@@ -2,6 +2,8 @@
 // The picture of a computer — monitor with a picture on it, system unit,
 // keyboard — that the lessons' title screen and the menu screen share.
 
+#include <functional>
+
 namespace nubelia {
 
 class Graphics;
@@ -27,5 +29,9 @@ struct ComputerStyle {
 };
 
 void DrawComputer(Graphics& gfx, const ComputerStyle& style);
+
+// The lessons' title screen's computer, its colours through the program's
+// colour map; the series' icon shows it too.
+ComputerStyle TitleComputer(const std::function<int(int)>& colourMap);
 
 }  // namespace nubelia

@@ -12,6 +12,7 @@ namespace {
 
 void FinishQuietly(Console& console, int status, const std::string& reason) {
     try {
+        console.EndTranscript();
         console.Finish(status, reason);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", console.Program().c_str(), e.what());

@@ -1,9 +1,11 @@
 #include "engine/text/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/console/console.hpp"
 #include "engine/console/costs.hpp"
+#include "engine/text/decode.hpp"
 #include "engine/draw/graphics.hpp"
 #include "engine/pixels/surface.hpp"
 
@@ -22,11 +24,6 @@ constexpr int kLower = 4;         // $
 constexpr int kRaise = 6;         // &
 constexpr int kBar = 92;          // | draws the overlay of entry 70
 constexpr int kOverlayBar = 70;
-constexpr int kArrow = 65;
-
-bool IsLessonOverlay(int c, const LessonTextRules& rules) {
-    return c == 7 || c == 62 || c == 63 || c == 64 || c == kOverlayBar || (rules.arrowOverlay && c == kArrow);
-}
 
 // One glyph drawn as its command string would draw it after "S4 C colour
 // BM x,y": the pen is placed directly, so that a cell left of or above the
@@ -46,11 +43,64 @@ void Trace(Graphics& gfx, const TextState& text, std::string_view s) {
     }
 }
 
+// The cells a text drew glyphs in, for the reader: a text that something
+// is later painted over is gone from the screen.
+struct Cells {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    void Add(double x, double y) {
+        const int cx = Px(x), cy = Px(y);
+        if (x1 < x0) {
+            x0 = x1 = cx;
+            y0 = y1 = cy;
+        }
+        x0 = std::min(x0, cx);
+        y0 = std::min(y0, cy);
+        x1 = std::max(x1, cx + kCell - 1);
+        y1 = std::max(y1, cy + kCell - 1);
+    }
+};
+
+// The characters a text stands for once its code offset is taken off.
+std::string PlainCodes(std::string_view s, double codeOffset) {
+    if (codeOffset == 0) return std::string(s);
+    std::string plain;
+    for (const char ch : s) {
+        const long code = std::lround(std::nearbyint(static_cast<unsigned char>(ch) - codeOffset));
+        plain += code >= 0 && code < 256 ? static_cast<char>(code) : '\x7f';
+    }
+    return plain;
+}
+
+// Hands the console the text as a person reads it, together with what the
+// same pen drew just before when this call goes on from there.
+void Transcribe(Graphics& gfx, TextState& text, double startX, double startY, const Cells& cells,
+                std::string_view s, const TextLayout& layout) {
+    Console* console = gfx.Host();
+    if (!console || !console->Transcribing()) return;
+    TextRun& run = text.run;
+    const bool continues = run.id != 0 && run.endX == startX && run.endY == startY;
+    if (!continues) run = TextRun{0, {}, startX};
+    run.notation += PlainCodes(s, text.codeOffset);
+    if (cells.x1 >= cells.x0) {
+        ScreenBox box{run.x0, run.y0, run.x1, run.y1};
+        box.Add(ScreenBox{cells.x0, cells.y0, cells.x1, cells.y1});
+        run.x0 = box.x0, run.y0 = box.y0, run.x1 = box.x1, run.y1 = box.y1;
+    }
+    TextLayout from = layout;
+    from.x = run.startX;
+    run.id = console->ShowText(ScreenBox{run.x0, run.y0, run.x1, run.y1}, DecodeText(run.notation, from),
+                               continues ? run.id : 0);
+    run.endX = text.x;
+    run.endY = text.y;
+}
+
 }  // namespace
 
 void DrawText(Graphics& gfx, const GlyphTable& glyphs, TextState& text, const LessonTextRules& rules,
               std::string_view s) {
     Trace(gfx, text, s);
+    const double startX = text.x, startY = text.y;
+    Cells cells;
     for (const char ch : s) {
         const double code = static_cast<unsigned char>(ch);
         int c = static_cast<int>(std::nearbyint(code - 32 - text.codeOffset));
@@ -66,18 +116,24 @@ void DrawText(Graphics& gfx, const GlyphTable& glyphs, TextState& text, const Le
         if (c == kBar) c = kOverlayBar;
         if (IsLessonOverlay(c, rules)) text.x -= kCell;
         // A code outside the table takes its cell and draws nothing.
-        if (c >= 0 && c < kLessonGlyphs) DrawGlyph(gfx, glyphs[static_cast<std::size_t>(c)], text.colour, text.x, text.y);
+        if (c >= 0 && c < kLessonGlyphs) {
+            DrawGlyph(gfx, glyphs[static_cast<std::size_t>(c)], text.colour, text.x, text.y);
+            if (c != 0) cells.Add(text.x, text.y);
+        }
         text.x += kCell;
         if (text.x > rules.wrapAfter) {
             text.x = 0;
             text.y += kLineFeed;
         }
     }
+    Transcribe(gfx, text, startX, startY, cells, s, TextLayout::Lesson(startX, rules));
 }
 
 void MenuText(Graphics& gfx, const MenuGlyphTable& glyphs, TextState& text, const MenuTextRules& rules,
               std::string_view s) {
     Trace(gfx, text, s);
+    const double startX = text.x, startY = text.y;
+    Cells cells;
     for (const char ch : s) {
         int c = static_cast<int>(std::nearbyint(static_cast<unsigned char>(ch) - 48.0 - text.codeOffset));
         bool draw = true;
@@ -114,7 +170,10 @@ void MenuText(Graphics& gfx, const MenuGlyphTable& glyphs, TextState& text, cons
         }
         if (draw) {
             // Slots 64 and 65 hold the credit texts, not glyphs.
-            if (c >= 0 && c < 64) DrawGlyph(gfx, glyphs[static_cast<std::size_t>(c)], text.colour, text.x, text.y);
+            if (c >= 0 && c < 64) {
+                DrawGlyph(gfx, glyphs[static_cast<std::size_t>(c)], text.colour, text.x, text.y);
+                cells.Add(text.x, text.y);
+            }
             text.x += kCell;
         }
         const bool wraps = rules.page == MenuPage::Menu ? text.x > 310 : text.x >= 310;
@@ -123,6 +182,7 @@ void MenuText(Graphics& gfx, const MenuGlyphTable& glyphs, TextState& text, cons
             text.y += kLineFeed;
         }
     }
+    Transcribe(gfx, text, startX, startY, cells, s, TextLayout::Menu(startX, rules));
 }
 
 }  // namespace nubelia

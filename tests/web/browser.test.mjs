@@ -13,7 +13,8 @@ import { serve } from '../../web/serve.mjs';
 import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers } from './cases.mjs';
 import {
   answerWhenWaiting, canvasColours, differences, env, explain, kMenuLamp, launchBrowser, openPage, pageTrace,
-  pressWhenWaiting, reference, settle, texts, timesDrawn, waitForText, waitForTextCount, waitUntilWaiting,
+  pressWhenWaiting, reference, screenTexts, settle, texts, timesDrawn, waitForScreenTexts, waitForText,
+  waitForTextCount, waitUntilWaiting,
 } from './support.mjs';
 
 const origin = env('NUBELIA_WEB_ORIGIN');
@@ -354,4 +355,114 @@ describe('the page', () => {
       }
     });
   }
+});
+
+describe('the screen\'s texts, for a screen reader and beside the picture', () => {
+  test('the menu\'s and a lesson page\'s texts are the headless run\'s; F2 and the button show and hide them',
+    async () => {
+      const page = await open(`zenitro.html?seed=${kSeed}&trace=1`);
+      const texts = page.locator('#screen-text');
+      assert.equal(await texts.getAttribute('aria-live'), 'polite');
+      await waitForScreenTexts(page, reference('menu16').frameText(-1));
+      assert.match(await page.locator('#screen').getAttribute('aria-label'), /^NUBELIA: MENU \(zenitro\)$/);
+      assert.match(await screenTexts(page), /J -> FÍSICA DE NUVENS/);
+
+      // Out of sight until asked for, yet there for a screen reader.
+      const reader = page.locator('#reader');
+      const canvas = page.locator('#screen');
+      const full = await canvas.boundingBox();
+      assert.ok((await reader.boundingBox()).width <= 1);
+      await page.keyboard.press('F2');
+      assert.ok((await reader.boundingBox()).width > 300, 'F2 shows the texts');
+      const beside = await canvas.boundingBox();
+      assert.ok(beside.x + beside.width <= (await reader.boundingBox()).x + 1, 'the texts stand beside the picture');
+      assert.ok(beside.width < full.width);
+      assert.equal(await page.locator('#reader-toggle').getAttribute('aria-pressed'), 'true');
+      await page.locator('#reader-toggle').click();
+      assert.ok((await reader.boundingBox()).width <= 1, 'the button hides them');
+      assert.deepEqual(await canvas.boundingBox(), full);
+      await page.keyboard.press('F2');
+      assert.equal((await pageTrace(page)).filter((e) => e.ev === 'key').length, 0, 'F2 is no key of the program');
+      await page.close();
+
+      // A lesson's first page, with the texts shown as they were left.
+      const lesson = await open(`lizo13.html?seed=${kSeed}&speed=4`);
+      await waitForScreenTexts(lesson, reference('cloudFirstPrompt').frameText(-1));
+      assert.match(await lesson.locator('#screen').getAttribute('aria-label'), /^NUBELIA: FÍSICA DE NUVENS \(lizo13\)$/);
+      assert.match(await screenTexts(lesson), /^DISPOSIÇÃO ESQUEMÁTICA DE MOLÉCULAS DE ÁGUA\n/);
+      await lesson.close();
+    });
+
+  test('?transcript= keeps the transcript on the page, from the menu into a lesson, as the headless run writes it',
+    async () => {
+      const page = await open(`zenitro.html?seed=${kSeed}&speed=4&transcript=aula.txt`);
+      await waitForScreenTexts(page, reference('menu16').frameText(-1));
+      await page.keyboard.press('j');
+      await page.waitForURL(/\/lizo13\.html\?.*transcript=aula\.txt/);
+      await waitForScreenTexts(page, reference('menuToCloud').frameText(-1));
+      const kept = await page.evaluate(() => window.nubeliaTranscript);
+      // Headless, the run's end writes its last text, the prompt the page still shows.
+      const native = reference('menuToCloud').transcript();
+      assert.ok(native.startsWith(kept), 'the page\'s transcript is the headless run\'s');
+      assert.equal(native.slice(kept.length), 'TECLE UMA LETRA PARA CONTINUAR\n');
+      const save = page.locator('#transcript-save');
+      const download = page.waitForEvent('download');
+      await page.keyboard.press('F2');
+      await save.click();
+      assert.equal((await download).suggestedFilename(), 'aula.txt');
+      await page.close();
+    });
+});
+
+describe('offline', () => {
+  test('the pages install with the series\' icon; once opened, the menu and its lessons run without the network',
+    async () => {
+      const context = await browser.newContext({ viewport: { width: 960, height: 720 } });
+      try {
+        const page = await context.newPage();
+        await page.goto(`${origin}/zenitro.html?seed=${kSeed}&speed=8`);
+        const manifest = await page.evaluate(async () => {
+          const link = document.querySelector('link[rel="manifest"]');
+          const response = await fetch(link.href);
+          return { type: response.headers.get('content-type'), body: await response.json() };
+        });
+        assert.equal(manifest.type, 'application/manifest+json');
+        assert.equal(manifest.body.start_url, 'zenitro.html');
+        for (const icon of manifest.body.icons) {
+          const size = await page.evaluate((src) => new Promise((resolve, reject) => {
+            const image = new Image();
+            image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+            image.onerror = () => reject(new Error(`no icon ${src}`));
+            image.src = src;
+          }), icon.src);
+          assert.equal(size, icon.sizes);
+        }
+
+        // The first visit: the worker takes over and keeps the menu's files.
+        await page.waitForFunction(async () => {
+          if (!navigator.serviceWorker.controller) return false;
+          const kept = (await (await caches.open('nubelia-pages')).keys()).map((r) => new URL(r.url).pathname);
+          return ['/zenitro.html', '/zenitro.js', '/zenitro.wasm', '/alfa.dat'].every((f) => kept.includes(f));
+        }, null, { timeout: 30000, polling: 200 });
+        await waitForScreenTexts(page, reference('menu16').frameText(-1));
+        await page.keyboard.press('j');
+        await page.waitForURL(/\/lizo13\.html\?/);
+        await waitForScreenTexts(page, reference('cloudFirstPrompt').frameText(-1));
+
+        await context.setOffline(true);
+        assert.equal(await page.evaluate(() => fetch('zenitro.html', { cache: 'no-store' }).then(() => 'online', () => 'offline')),
+          'online', 'the worker answers from its copy');
+        await page.goto(`${origin}/zenitro.html?seed=${kSeed}&speed=8`);
+        await waitForScreenTexts(page, reference('menu16').frameText(-1));
+        // A lesson never opened is not there offline; one opened is.
+        await page.keyboard.press('d');
+        await page.waitForFunction(() => document.getElementById('screen-text').textContent.includes('LIÇÃO NÃO INSTALADA'));
+        await page.keyboard.press('j');
+        await page.waitForURL(/\/lizo13\.html\?/);
+        await waitForScreenTexts(page, reference('cloudFirstPrompt').frameText(-1));
+        await page.close();
+      } finally {
+        await context.close();
+      }
+    });
 });

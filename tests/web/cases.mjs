@@ -38,4 +38,7 @@ export const kReferences = {
   // The atmospheric pressure lesson at its first prompt, and past it.
   pressureFirstPrompt: { program: 'lizo9', args: [...seeded, '--keys', ''], status: 3 },
   pressureBarometer: { program: 'lizo9', args: [...seeded, '--keys', kPressureKeysToBarometer.join(' ')], status: 3 },
+  // From the menu into the cloud physics lesson, to its first prompt: one
+  // transcript across the two programs.
+  menuToCloud: { program: 'zenitro', args: [...seeded, '--keys', 'j'], status: 3 },
 };

@@ -19,7 +19,7 @@ before(async () => {
   fs.mkdirSync(path.join(folder, 'sub'), { recursive: true });
   for (const [name, body] of [
     ['zenitro.html', '<!doctype html>'], ['zenitro.js', '// js'], ['zenitro.wasm', '\0asm'],
-    ['alfa.dat', 'glyphs'], ['sub/inner.html', 'inner'],
+    ['alfa.dat', 'glyphs'], ['sub/inner.html', 'inner'], ['manifest.webmanifest', '{}'],
   ]) fs.writeFileSync(path.join(folder, name), body);
   fs.writeFileSync(outside, 'outside the folder');
   fs.symlinkSync(outside, path.join(folder, 'link.txt'));
@@ -51,6 +51,7 @@ describe('serve.mjs', () => {
     ['/zenitro.js', 'text/javascript; charset=utf-8', '// js'],
     ['/zenitro.wasm', 'application/wasm', '\0asm'],
     ['/alfa.dat', 'application/octet-stream', 'glyphs'],
+    ['/manifest.webmanifest', 'application/manifest+json', '{}'],
     ['/sub/inner.html?trace=1', 'text/html; charset=utf-8', 'inner'],
   ]) {
     test(`serves ${file} as ${type}`, async () => {

@@ -69,12 +69,13 @@ export function readIndexedPng(file) {
 
 // ---- the native programs' reference runs ----
 
-// Runs a native program headless with frames and a trace into dir.
+// Runs a native program headless with frames, a trace and a transcript
+// into dir (with the transcript, each frame has its screen's texts beside it).
 export function runNative(bin, program, args, dir) {
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir, { recursive: true });
   const all = ['--headless', '--frames', path.join(dir, 'frames'), '--trace', path.join(dir, 'trace.jsonl'),
-    '--data-dir', bin, ...args];
+    '--transcript', path.join(dir, 'transcript.txt'), '--data-dir', bin, ...args];
   return new Promise((resolve) => {
     execFile(path.join(bin, program), all, { timeout: 60000 }, (error, stdout, stderr) => {
       resolve({ status: error ? (typeof error.code === 'number' ? error.code : -1) : 0, stderr });
@@ -82,16 +83,31 @@ export function runNative(bin, program, args, dir) {
   });
 }
 
-// A reference run made by references.mjs: its trace events and frames.
+// A reference run made by references.mjs: its trace events, frames and
+// transcript.
 export function reference(name) {
   const dir = path.join(env('NUBELIA_REFERENCES'), name);
   const frames = path.join(dir, 'frames');
-  const files = fs.existsSync(frames) ? fs.readdirSync(frames).sort() : [];
+  const files = fs.existsSync(frames) ? fs.readdirSync(frames).filter((f) => f.endsWith('.png')).sort() : [];
+  const frameFile = (n) => path.join(frames, files[n < 0 ? files.length + n : n]);
   return {
     trace: parseTrace(fs.readFileSync(path.join(dir, 'trace.jsonl'), 'utf8').split('\n')),
     // Frame n, or counted from the end when negative (-1: the last, at exit).
-    frame: (n) => readIndexedPng(path.join(frames, files[n < 0 ? files.length + n : n])),
+    frame: (n) => readIndexedPng(frameFile(n)),
+    // The texts readable on frame n, one a line.
+    frameText: (n) => fs.readFileSync(frameFile(n).replace(/\.png$/, '.txt'), 'utf8'),
+    transcript: () => fs.readFileSync(path.join(dir, 'transcript.txt'), 'utf8'),
   };
+}
+
+// The texts of the page's element beside the picture, one a line.
+export async function screenTexts(page) {
+  return page.evaluate(() => Array.from(document.querySelectorAll('#screen-text p')).map((p) => p.textContent).join('\n'));
+}
+
+export async function waitForScreenTexts(page, expected, timeout = 30000) {
+  await guarded(page, page.waitForFunction((want) => Array.from(document.querySelectorAll('#screen-text p'))
+    .map((p) => p.textContent).join('\n') === want, expected, { timeout }));
 }
 
 // ---- traces ----

@@ -1,0 +1,102 @@
+#include "tools/handout_keys.hpp"
+
+#include <charconv>
+
+#include "engine/console/keys.hpp"
+
+namespace nubelia {
+
+namespace {
+
+constexpr TeacherKeys kTable[] = {
+    // The menu, its two presentation pages, and the menu again (0 is no
+    // choice of it).
+    {"zenitro", "ZENITRO: O MENU DA SE'RIE", "z c c 0 0"},
+    // Every page and prompt of the cloud physics lesson, C at each "repeat
+    // or continue?", to its end prompt, which takes R or M only.
+    {"lizo13", "FI'SICA DE NUVENS", "c*75"},
+    // The explanatory screens, a place and a date for the calculator, its
+    // results and sky chart, to its end menu, which takes 1 to 4 only.
+    {"lizo6", "POSICIONAMENTO DO SOL", "c*32 \"RECIFE\" \"-8.03\" \"2026\" \"6\" \"21\" c c c c"},
+    // The pressure lesson's screens, N at its two "repeat?" questions (which
+    // take S or N only), to its end screen, which takes R or T only.
+    {"lizo9", "PRESS]O ATMOSFE'RICA", "c*32 n c c n c c c c"},
+};
+
+// Splits at blanks, a quoted entry kept whole.
+std::vector<std::string_view> Tokens(std::string_view keys, std::string& error) {
+    std::vector<std::string_view> tokens;
+    std::size_t i = 0;
+    while (i < keys.size()) {
+        if (keys[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        if (keys[i] == '"') {
+            end = keys.find('"', i + 1);
+            if (end == std::string_view::npos) {
+                error = "teacher's keys: an entry without its closing quote";
+                return {};
+            }
+            ++end;
+        } else {
+            while (end < keys.size() && keys[end] != ' ') ++end;
+        }
+        tokens.push_back(keys.substr(i, end - i));
+        i = end;
+    }
+    return tokens;
+}
+
+}  // namespace
+
+std::span<const TeacherKeys> TeacherKeyTable() { return kTable; }
+
+const TeacherKeys* FindTeacherKeys(std::string_view program) {
+    for (const TeacherKeys& row : kTable)
+        if (row.program == program) return &row;
+    return nullptr;
+}
+
+TeacherScript ExpandTeacherKeys(std::string_view keys) {
+    TeacherScript out;
+    for (std::string_view token : Tokens(keys, out.error)) {
+        if (token.size() >= 2 && token.front() == '"') {
+            const std::string entry(token.substr(1, token.size() - 2));
+            if (entry.find_first_of("\"<>") != std::string::npos) {
+                out.error = "teacher's keys: an entry holds a quote or an angle bracket: " + entry;
+                return out;
+            }
+            if (!entry.empty()) out.keyScript += "\"" + entry + "\" ";
+            out.keyScript += "<enter> ";
+            out.typing.insert(out.typing.end(), entry.size(), true);
+            out.typing.push_back(false);
+            out.entries.push_back(entry);
+            continue;
+        }
+        int times = 1;
+        if (const std::size_t star = token.rfind('*'); star != std::string_view::npos && star > 0 && token.size() > 1) {
+            const std::string_view count = token.substr(star + 1);
+            const auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), times);
+            if (ec != std::errc() || end != count.data() + count.size() || times < 1 || times > 1000) {
+                out.error = "teacher's keys: a bad count in " + std::string(token);
+                return out;
+            }
+            token = token.substr(0, star);
+        }
+        // Each token must be one key of a key script (or a wait).
+        const KeyScriptResult parsed = ParseKeyScript(token, 0);
+        if (!parsed.error.empty() || parsed.keys.size() > 1) {
+            out.error = "teacher's keys: " + (parsed.error.empty() ? "not one key: " + std::string(token) : parsed.error);
+            return out;
+        }
+        for (int i = 0; i < times; ++i) {
+            out.keyScript += std::string(token) + " ";
+            out.typing.insert(out.typing.end(), parsed.keys.size(), false);
+        }
+    }
+    return out;
+}
+
+}  // namespace nubelia
