@@ -103,7 +103,7 @@ const Placed kPlacedTexts[] = {
     {"PRESS]O EM MB", 220, 30, 9},
     {"1012 1013 1014 1015", 200, 38, 9},
     {"PESO", 140, 40, 0, true},
-    {"A'REA", 140, 116, 0, true},
+    {"A'REA", 140, 116, 2},  // taken away in the ground's green
     {"1O13,25MB", 230, 94, 0, true},
     {"TECLE UMA LETRA PARA CONTINUAR.", 65, 191, 11},
     {"ATMOSFERA", 0, 63, 0, true},

@@ -98,7 +98,9 @@ int Lizo9::Barometer() {
     Paragraph(texts::kDensityAlongColumn);
     ContinueWait();
     Text(140, 40, 0, "PESO");
-    Text(140, 116, 0, "A'REA");
+    // The label stands on the ground's slab: drawn over in black it would
+    // stay there as a black word.
+    Text(140, 116, ColourMap(2), "A'REA");
     Text(230, 94, 0, "1O13,25MB");
     gfx.DrawCommands("C0BM150,50 D10NE3H3");
 
