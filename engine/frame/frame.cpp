@@ -65,22 +65,7 @@ void Lesson::TitleScreen() {
 }
 
 void Lesson::TitlePicture() {
-    ComputerStyle style;
-    style.casing = ColourMap(7);
-    style.screen = ColourMap(8);
-    style.lamp = ColourMap(12);
-    style.knobCentre = ColourMap(15);
-    style.floppyLabel = ColourMap(3);
-    style.driveSlots = ColourMap(9);
-    style.driveDoors = ColourMap(1);
-    style.grille = ColourMap(1);
-    style.unitLamp = ColourMap(12);
-    style.picture = ColourMap(15);
-    style.pictureLine = ColourMap(7);
-    style.streakShift = 0;
-    style.keyboardLines = ColourMap(7);
-    style.keys = ColourMap(12);
-    DrawComputer(gfx, style);
+    DrawComputer(gfx, TitleScreenComputer(display_));
 
     const auto& logo = LogoStrings();
     gfx.DrawCommands("BM40,160 C" + std::to_string(ColourMap(9)) + std::string(logo[0]));

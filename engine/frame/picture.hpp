@@ -4,6 +4,7 @@
 
 namespace nubelia {
 
+class Display;
 class Graphics;
 
 // Colour numbers as drawn, and where the picture sits; the menu's differs
@@ -27,5 +28,9 @@ struct ComputerStyle {
 };
 
 void DrawComputer(Graphics& gfx, const ComputerStyle& style);
+
+// The picture as the lessons' title screen draws it, and as the menu does.
+ComputerStyle TitleScreenComputer(const Display& display);
+ComputerStyle MenuScreenComputer(const Display& display);
 
 }  // namespace nubelia
