@@ -57,7 +57,11 @@ LaunchPlan PlanLaunch(const std::vector<std::string>& args) {
     std::vector<const char*> argv{"nubelia"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     const OptionsResult parsed = ParseOptions(static_cast<int>(argv.size()), argv.data());
-    if (!parsed.error.empty()) return Failed(parsed.error);
+    if (!parsed.error.empty()) {
+        const auto named = std::find_if(args.begin(), args.end(), [](const std::string& a) { return IsSeriesProgram(a); });
+        if (named != args.end()) return Failed("the program comes first: nubelia " + Lower(*named) + " [options]");
+        return Failed(parsed.error);
+    }
     LaunchPlan plan;
     if (parsed.options.help) plan.kind = LaunchPlan::Kind::Help;
     else if (parsed.options.version) plan.kind = LaunchPlan::Kind::Version;

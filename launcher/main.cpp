@@ -42,6 +42,11 @@ int Main(int argc, char** argv) {
         std::fprintf(stderr, "nubelia: %s is not installed (looked for %s)\n", plan.program.c_str(), path.c_str());
         return 1;
     }
+    // Every window of the chain of programs started from here carries the
+    // series' desktop name, so that the desktop shows it as the entry it
+    // was started from, with its icon.
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+        host::SetEnvironmentDefault(name, NUBELIA_APP_ID);
     std::vector<std::string> args{path};
     args.insert(args.end(), plan.args.begin(), plan.args.end());
     std::fprintf(stderr, "nubelia: %s\n", host::Exec(path, args).c_str());

@@ -48,6 +48,7 @@ TEST(PlanLaunch, RefusesWhatItCannotRun) {
         {{"--colours", "5"}, "--colours takes 4 or 16"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--seed"}, "--seed needs a value"},
+        {{"--colours", "4", "LIZO6"}, "the program comes first: nubelia lizo6 [options]"},
     };
     for (const auto& [args, says] : cases) {
         const LaunchPlan plan = PlanLaunch(args);

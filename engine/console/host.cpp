@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -57,6 +58,10 @@ std::string Exec(const std::string& path, const std::vector<std::string>& args) 
     argv.push_back(nullptr);
     ::execv(path.c_str(), argv.data());
     return "cannot start " + path + ": " + std::strerror(errno);
+}
+
+void SetEnvironmentDefault(const std::string& name, const std::string& value) {
+    ::setenv(name.c_str(), value.c_str(), 0);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error) {

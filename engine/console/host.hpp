@@ -22,6 +22,10 @@ bool IsExecutableFile(const std::string& path);
 // search path. Returns only on failure, with the reason.
 std::string Exec(const std::string& path, const std::vector<std::string>& args);
 
+// Sets an environment variable for this process and the programs it
+// starts, unless it is set already.
+void SetEnvironmentDefault(const std::string& name, const std::string& value);
+
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error);
 bool MakeDirectories(const std::string& path, std::string& error);
 
