@@ -254,8 +254,8 @@ TEST(DataFolders, AGivenFolderStandsAloneElseBesideThenTheInstalledTree) {
         const char* programDir;
         V folders;
     } cases[] = {
-        {"", "/opt/x/lib/nubelia", V{"/opt/x/lib/nubelia", "/opt/x/share/nubelia"}},
-        {"/srv/font", "/opt/x/lib/nubelia", V{"/srv/font"}},
+        {"", "/opt/x/libexec/nubelia", V{"/opt/x/libexec/nubelia", "/opt/x/share/nubelia"}},
+        {"/srv/font", "/opt/x/libexec/nubelia", V{"/srv/font"}},
         {"", "/", V{"/", "/share/nubelia"}},  // ".." of the root is the root
         {"", "/a/b/c/d", V{"/a/b/c/d", "/a/b/share/nubelia"}},
     };
