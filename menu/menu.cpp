@@ -57,27 +57,7 @@ void Menu::MenuScreen() {
     noticeShown_ = false;
 }
 
-void Menu::Picture() {
-    // The title screen's computer, ten pixels to the right, with a dark
-    // screen and its own lamp and grille colours.
-    ComputerStyle style;
-    style.dx = 10;
-    style.casing = ColourMap(7);
-    style.screen = 0;
-    style.lamp = ColourMap(2);
-    style.knobCentre = ColourMap(15);
-    style.floppyLabel = ColourMap(3);
-    style.driveSlots = ColourMap(9);
-    style.driveDoors = ColourMap(1);
-    style.grille = ColourMap(9);
-    style.unitLamp = ColourMap(12);
-    style.picture = ColourMap(15);
-    style.pictureLine = 0;
-    style.streakShift = 9;
-    style.keyboardLines = 7;
-    style.keys = 12;
-    DrawComputer(gfx_, style);
-}
+void Menu::Picture() { DrawComputer(gfx_, MenuScreenComputer(display_)); }
 
 void Menu::Logo() {
     // At scale 3, set by the first string and kept by the rest; not filled.

@@ -13,6 +13,8 @@ packages=("$@")
   libbenchmark-dev                     # bench/
   clang libclang-rt-dev                # the fuzzers
   xvfb xauth xdotool                   # the window tests, on a virtual display
+  dpkg-dev fakeroot file man-db        # the Debian package: made, installed, its manual page
+  desktop-file-utils appstream lintian #   and checked as the distribution checks its own
 )
 
 missing=()

@@ -245,5 +245,22 @@ TEST(StartProgram, AcceptsOnlyTheSeriesNames) {
     EXPECT_NE(c->StartProgram("LIZO12").find("not installed"), std::string::npos);
 }
 
+// ---- data files ----
+
+TEST(DataFolders, AGivenFolderStandsAloneElseBesideThenTheInstalledTree) {
+    using V = std::vector<std::string>;
+    const struct {
+        const char* dataDir;
+        const char* programDir;
+        V folders;
+    } cases[] = {
+        {"", "/opt/x/libexec/nubelia", V{"/opt/x/libexec/nubelia", "/opt/x/share/nubelia"}},
+        {"/srv/font", "/opt/x/libexec/nubelia", V{"/srv/font"}},
+        {"", "/", V{"/", "/share/nubelia"}},  // ".." of the root is the root
+        {"", "/a/b/c/d", V{"/a/b/c/d", "/a/b/share/nubelia"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataFolders(c.dataDir, c.programDir), c.folders) << c.programDir;
+}
+
 }  // namespace
 }  // namespace nubelia

@@ -128,6 +128,34 @@ TEST(Sketch, DrawsTextsWithBothRenderers) {
     EXPECT_GT(std::count(png.pixels.begin(), png.pixels.end(), 15), 100);
 }
 
+// The series' icon is sketched from the menu's picture: it must be the
+// picture the menu itself shows, in both modes.
+TEST(Sketch, DrawsTheComputerAsTheMenuShowsIt) {
+    for (const char* colours : {"16", "4"}) {
+        const std::string dir = test::FreshDir(std::string("sketch_computer") + colours);
+        ASSERT_EQ(Sketch(dir, "computer menu\n", {"--colours", colours}), 0) << test::ReadText(dir + "/stderr");
+        const auto menu = test::RunHeadless(ZENITRO, std::string("sketch_menu") + colours,
+                                            {"--colours", colours, "--keys", ""});
+        IndexedPng sketched, shown;
+        ASSERT_EQ(ReadIndexedPng(dir + "/out.png", sketched), "");
+        ASSERT_EQ(ReadIndexedPng(menu.Frame(0), shown), "");
+        // Inside the picture's panel, above the family name; the drive
+        // lamp blinks.
+        int drawn = 0;
+        for (int y = 1; y < 85; ++y)
+            for (int x = 1; x < 134; ++x) {
+                if (x == 74 && y == 59) continue;
+                const std::size_t i = static_cast<std::size_t>(y) * 320 + x;
+                EXPECT_EQ(sketched.pixels[i], shown.pixels[i]) << colours << " colours at " << x << "," << y;
+                drawn += sketched.pixels[i] != 0;
+                if (sketched.pixels[i] != shown.pixels[i]) return;
+            }
+        EXPECT_GT(drawn, 2500) << colours;
+    }
+    const std::string dir = test::FreshDir("sketch_computer_bad");
+    EXPECT_EQ(Sketch(dir, "computer desk\n"), 1);
+}
+
 TEST(Sketch, DrawsTheFontSheets) {
     const std::string dir = test::FreshDir("sketch_sheets");
     for (const char* which : {"lesson", "menu"}) {

@@ -16,8 +16,9 @@
 #include "engine/console/png.hpp"
 #include "engine/console/host.hpp"
 #include "engine/draw/display.hpp"
-#include "engine/text/glyphs.hpp"
 #include "engine/draw/graphics.hpp"
+#include "engine/frame/picture.hpp"
+#include "engine/text/glyphs.hpp"
 #include "engine/text/text.hpp"
 #include "tools/fontsheet.hpp"
 
@@ -30,7 +31,8 @@ constexpr const char* kUsage =
     "  cls | pset X Y C | line X1 Y1 X2 Y2 C | box X1 Y1 X2 Y2 C | fillbox X1 Y1 X2 Y2 C\n"
     "  circle X Y R C [START END [ASPECT]]  (\"-\" for an absent angle)\n"
     "  paint X Y FILL BORDER | draw STRING | get X1 Y1 X2 Y2 NAME | put X Y NAME pset|xor\n"
-    "  text X Y C STRING | menutext X Y C MARGIN STRING | fontsheet lesson|menu\n";
+    "  text X Y C STRING | menutext X Y C MARGIN STRING | fontsheet lesson|menu\n"
+    "  computer title|menu\n";
 
 struct Arguments {
     int colours = 16;
@@ -163,6 +165,8 @@ public:
             if (which == "lesson") DrawLessonFontSheet(gfx_, lessonGlyphs_.Get());
             else if (which == "menu") DrawMenuFontSheet(gfx_, menuGlyphs_);
             else throw BadLine("fontsheet takes lesson or menu, not '" + which + "'");
+        } else if (*op == "computer") {
+            Computer(w);
         } else {
             throw BadLine("unknown operation '" + *op + "'");
         }
@@ -197,6 +201,17 @@ private:
         std::optional<ArcSpan> arc;
         if (start || end) arc = ArcSpan{start.value_or(0), end.value_or(2 * 3.14159265358979323846)};
         gfx_.Circle(x, y, r, c, arc, aspect);
+    }
+
+    // The computer picture as that screen draws it, in its colours for the
+    // mode sketched in.
+    void Computer(Words& w) {
+        const std::string which = w.Word("title|menu");
+        w.End();
+        const int colours = gfx_.Screen().ColourCount();
+        if (which == "title") DrawComputer(gfx_, TitleScreenComputer(ModeDisplay(colours, ProgramKind::Lesson)));
+        else if (which == "menu") DrawComputer(gfx_, MenuScreenComputer(ModeDisplay(colours, ProgramKind::Menu)));
+        else throw BadLine("computer takes title or menu, not '" + which + "'");
     }
 
     void Put(Words& w) {

@@ -12,6 +12,7 @@
 
 #include "engine/console/host.hpp"
 #include "engine/console/png.hpp"
+#include "engine/draw/display.hpp"
 #include "engine/draw/graphics.hpp"
 #include "engine/frame/picture.hpp"
 #include "engine/pixels/palette.hpp"
@@ -43,7 +44,7 @@ int Main(int argc, char** argv) {
     Surface surface;
     surface.SetColourCount(16);
     Graphics gfx(surface, nullptr);
-    DrawComputer(gfx, TitleComputer([](int n) { return n; }));
+    DrawComputer(gfx, TitleScreenComputer(ModeDisplay(16, ProgramKind::Lesson)));
     TextState text{29, 88, 14, 0};
     MenuText(gfx, BuildMenuGlyphs(), text, kMenuScreenText, "NUBELIA");
     const std::string dir = argv[1];

@@ -231,12 +231,33 @@ void Console::SetClockOrigin(double timeOfDay) {
     random_.seed(static_cast<std::uint32_t>(std::llround(tod * 1000.0)));
 }
 
-std::string Console::DataDir() const {
-    return options_.dataDir.empty() ? host::ExecutableDir() : options_.dataDir;
+std::vector<std::string> DataFolders(const std::string& dataDir, const std::string& programDir) {
+    if (!dataDir.empty()) return {dataDir};
+    std::vector<std::string> folders{programDir};
+    // Empty where the build has no installed tree (the browser's pages).
+    const std::string installed = NUBELIA_DATA_FROM_PROGRAMS;
+    if (!installed.empty()) folders.push_back(host::NormalPath(host::JoinPath(programDir, installed)));
+    return folders;
 }
 
-std::optional<std::vector<std::uint8_t>> Console::ReadDataFile(const std::string& name, std::string& error) const {
-    return host::ReadFile(host::JoinPath(DataDir(), name), error);
+std::vector<std::string> Console::DataDirs() const { return DataFolders(options_.dataDir, host::ExecutableDir()); }
+
+std::optional<std::vector<std::uint8_t>> Console::ReadDataFile(const std::string& name, std::string& error,
+                                                               std::string* foundAt) const {
+    std::string lookedFor;
+    for (const std::string& dir : DataDirs()) {
+        const std::string path = host::JoinPath(dir, name);
+        // A file that is there but cannot be read is reported as such,
+        // not passed over for another copy.
+        if (!host::Exists(path)) {
+            lookedFor += (lookedFor.empty() ? "" : ", ") + path;
+            continue;
+        }
+        if (foundAt) *foundAt = path;
+        return host::ReadFile(path, error);
+    }
+    error = "it is not there (looked for " + lookedFor + ")";
+    return std::nullopt;
 }
 
 std::string Console::StartProgram(std::string_view name) {

@@ -45,6 +45,13 @@ inline constexpr int kTextRows = 25;
 // The programs of the series, by the names they start one another with.
 bool IsSeriesProgram(std::string_view name);
 
+// Where the programs look for their data files, in order: the folder
+// --data-dir names, and only that one, since whoever gives it means that
+// file; otherwise the program's own folder (a build, or a copy of the
+// series kept in one folder) and then the data folder of an installed
+// tree, found from the program's folder so that the tree can be moved.
+std::vector<std::string> DataFolders(const std::string& dataDir, const std::string& programDir);
+
 class Console {
 public:
     Console(std::string program, Options options);
@@ -91,10 +98,13 @@ public:
 
     virtual void Beep(double hz, double seconds) = 0;
 
-    // The folder the programs' data files are read from (--data-dir, or the
-    // executable's own folder), and one whole file from it.
-    std::string DataDir() const;
-    std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::string& name, std::string& error) const;
+    // The folders the programs' data files are looked for in (DataFolders),
+    // and one whole file from the first of them that holds it. When none
+    // does, the error names every place looked in; foundAt, if given,
+    // receives the path of the file read.
+    std::vector<std::string> DataDirs() const;
+    std::optional<std::vector<std::uint8_t>> ReadDataFile(const std::string& name, std::string& error,
+                                                          std::string* foundAt = nullptr) const;
 
     // Replaces this program by another of the series. Returns only when that
     // failed, with the reason, so the caller can stay usable.

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -33,6 +35,17 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
+std::string NormalPath(const std::string& path) {
+    std::string normal = std::filesystem::path(path).lexically_normal().string();
+    if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+    return normal.empty() ? "." : normal;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
 bool IsExecutableFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
@@ -45,6 +58,10 @@ std::string Exec(const std::string& path, const std::vector<std::string>& args) 
     argv.push_back(nullptr);
     ::execv(path.c_str(), argv.data());
     return "cannot start " + path + ": " + std::strerror(errno);
+}
+
+void SetEnvironmentDefault(const std::string& name, const std::string& value) {
+    ::setenv(name.c_str(), value.c_str(), 0);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error) {

@@ -13,10 +13,19 @@ namespace nubelia::host {
 // The folder of the running executable.
 std::string ExecutableDir();
 std::string JoinPath(const std::string& dir, const std::string& name);
+// The path with "." and ".." folded away as written, without asking the
+// file system (a/b/../../c is c).
+std::string NormalPath(const std::string& path);
+// Anything at all at the path, even one that cannot be read.
+bool Exists(const std::string& path);
 bool IsExecutableFile(const std::string& path);
 // Replaces this process by path with args (args[0] included); no shell, no
 // search path. Returns only on failure, with the reason.
 std::string Exec(const std::string& path, const std::vector<std::string>& args);
+
+// Sets an environment variable for this process and the programs it
+// starts, unless it is set already.
+void SetEnvironmentDefault(const std::string& name, const std::string& value);
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::string& error);
 // Writes the whole file anew. Returns an error, or "".

@@ -179,15 +179,22 @@ OptionsResult ParseOptions(int argc, const char* const* argv) {
 }
 
 std::string UsageText(std::string_view program) {
-    std::string usage = "usage: " + std::string(program) + " [options]\n";
-    usage += R"(
-  --colours 4|16      refuse the 16-colour mode to run in 4 colours (default 16)
+    return "usage: " + std::string(program) + " [options]\n\n" + OptionsHelp();
+}
+
+std::string VersionText(std::string_view program) {
+    return std::string(program) + " (NUBELIA) " + NUBELIA_VERSION + "\n";
+}
+
+std::string OptionsHelp() {
+    return R"(  --colours 4|16      refuse the 16-colour mode to run in 4 colours (default 16)
   --scale N           initial window size in multiples of 320 pixels wide (default 3)
   --fullscreen        start full screen
   --mute              no sound
   --speed F           pace multiplier (default 1); --speed max removes all modelled costs
   --seed N            fixed random seed
-  --data-dir DIR      where alfa.dat is looked for (default: the executable's directory)
+  --data-dir DIR      where alfa.dat is looked for, and only there (default: beside the
+                      program, then in ../../share/nubelia from the program's folder)
   --headless          no window: run from a key script on a virtual clock
   --keys SCRIPT       headless: the keys to press; --keys-file FILE reads them from a file
   --key-gap S         headless: virtual seconds before each key becomes available (default 0.5)
@@ -209,7 +216,6 @@ hold Tab to fast-forward, Ctrl+Q or closing the window ends the program.
 Headless exit status: 0 normal end, 3 the keys ran out while the program was
 waiting for one, 4 --max-time reached, 1 an error.
 )";
-    return usage;
 }
 
 std::vector<std::string> UserArguments(const Options& o) {

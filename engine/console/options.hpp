@@ -54,6 +54,10 @@ struct OptionsResult {
 OptionsResult ParseOptions(int argc, const char* const* argv);
 
 std::string UsageText(std::string_view program);
+// The options, key scripts, window keys and exit statuses, as --help shows them.
+std::string OptionsHelp();
+// What --version prints, with its line end.
+std::string VersionText(std::string_view program);
 
 // The user's own choices, as arguments for the next program of the series.
 // The backend adds what only it knows (window place, keys left, frame number).

@@ -18,7 +18,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 std::string WriteIndexedPng(const std::string& path, const std::uint8_t* pixels, int width, int height,
-                            std::span<const Rgb> palette) {
+                            std::span<const Rgb> palette, int transparent) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) return "cannot write " + path;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -31,6 +31,12 @@ std::string WriteIndexedPng(const std::string& path, const std::uint8_t* pixels,
     // libpng error that jumps back skips none of them.
     std::vector<png_color> colours;
     for (const Rgb& c : palette) colours.push_back(png_color{c.r, c.g, c.b});
+    // Opaque up to the see-through entry, which ends the table.
+    std::vector<png_byte> alpha;
+    if (transparent >= 0 && transparent < static_cast<int>(colours.size())) {
+        alpha.assign(static_cast<std::size_t>(transparent) + 1, 255);
+        alpha.back() = 0;
+    }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return "cannot write " + path;
@@ -40,6 +46,7 @@ std::string WriteIndexedPng(const std::string& path, const std::uint8_t* pixels,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    if (!alpha.empty()) png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * width));
@@ -82,6 +89,12 @@ std::string ReadIndexedPng(const std::string& path, IndexedPng& out) {
     png_get_PLTE(png, info, &colours, &count);
     out.palette.clear();
     for (int i = 0; i < count; ++i) out.palette.push_back(Rgb{colours[i].red, colours[i].green, colours[i].blue});
+    png_bytep alpha = nullptr;
+    int alphas = 0;
+    out.transparent = -1;
+    if (png_get_tRNS(png, info, &alpha, &alphas, nullptr) != 0)
+        for (int i = 0; i < alphas && out.transparent < 0; ++i)
+            if (alpha[i] == 0) out.transparent = i;
     png_destroy_read_struct(&png, &info, nullptr);
     return "";
 }

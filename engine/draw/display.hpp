@@ -25,11 +25,15 @@ public:
     float DegToRad() const { return degToRad_; }
 
 private:
-    friend Display SetUpDisplay(Console&, Graphics&, ProgramKind, float);
+    friend Display ModeDisplay(int, ProgramKind, float);
     std::array<std::int16_t, 16> colourMap_{};
     bool cgaMode_ = false;
     float degToRad_ = kDegToRad;
 };
+
+// The colour table of a mode (16, or the 4 of the fall-back), for drawing
+// as a program of that kind would.
+Display ModeDisplay(int colours, ProgramKind kind, float degToRad = kDegToRad);
 
 // Enters the 16-colour mode, falling back to the 4-colour mode when it is
 // refused, fills the colour table and leaves a cleared screen.

@@ -67,7 +67,7 @@ void Lesson::TitleScreen() {
 }
 
 void Lesson::TitlePicture() {
-    DrawComputer(gfx, TitleComputer([this](int n) { return ColourMap(n); }));
+    DrawComputer(gfx, TitleScreenComputer(display_));
 
     const auto& logo = LogoStrings();
     gfx.DrawCommands("BM40,160 C" + std::to_string(ColourMap(9)) + std::string(logo[0]));

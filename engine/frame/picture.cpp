@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/draw/display.hpp"
 #include "engine/draw/graphics.hpp"
 #include "engine/pixels/numbertext.hpp"
 
@@ -75,30 +76,46 @@ void Keyboard(Graphics& g, const ComputerStyle& s) {
 
 }  // namespace
 
-ComputerStyle TitleComputer(const std::function<int(int)>& colourMap) {
-    ComputerStyle style;
-    style.casing = colourMap(7);
-    style.screen = colourMap(8);
-    style.lamp = colourMap(12);
-    style.knobCentre = colourMap(15);
-    style.floppyLabel = colourMap(3);
-    style.driveSlots = colourMap(9);
-    style.driveDoors = colourMap(1);
-    style.grille = colourMap(1);
-    style.unitLamp = colourMap(12);
-    style.picture = colourMap(15);
-    style.pictureLine = colourMap(7);
-    style.streakShift = 0;
-    style.keyboardLines = colourMap(7);
-    style.keys = colourMap(12);
-    return style;
-}
-
 void DrawComputer(Graphics& gfx, const ComputerStyle& style) {
     Monitor(gfx, style);
     SystemUnit(gfx, style);
     PictureOnScreen(gfx, style);
     Keyboard(gfx, style);
+}
+
+ComputerStyle TitleScreenComputer(const Display& display) {
+    const auto map = [&](int n) { return display.ColourMap(n); };
+    ComputerStyle style;
+    style.casing = map(7);
+    style.screen = map(8);
+    style.lamp = map(12);
+    style.knobCentre = map(15);
+    style.floppyLabel = map(3);
+    style.driveSlots = map(9);
+    style.driveDoors = map(1);
+    style.grille = map(1);
+    style.unitLamp = map(12);
+    style.picture = map(15);
+    style.pictureLine = map(7);
+    style.streakShift = 0;
+    style.keyboardLines = map(7);
+    style.keys = map(12);
+    return style;
+}
+
+ComputerStyle MenuScreenComputer(const Display& display) {
+    // The title screen's computer, ten pixels to the right, with a dark
+    // screen and its own lamp and grille colours.
+    ComputerStyle style = TitleScreenComputer(display);
+    style.dx = 10;
+    style.screen = 0;
+    style.lamp = display.ColourMap(2);
+    style.grille = display.ColourMap(9);
+    style.pictureLine = 0;
+    style.streakShift = 9;
+    style.keyboardLines = 7;
+    style.keys = 12;
+    return style;
 }
 
 }  // namespace nubelia

@@ -2,10 +2,9 @@
 // The picture of a computer — monitor with a picture on it, system unit,
 // keyboard — that the lessons' title screen and the menu screen share.
 
-#include <functional>
-
 namespace nubelia {
 
+class Display;
 class Graphics;
 
 // Colour numbers as drawn, and where the picture sits; the menu's differs
@@ -30,8 +29,8 @@ struct ComputerStyle {
 
 void DrawComputer(Graphics& gfx, const ComputerStyle& style);
 
-// The lessons' title screen's computer, its colours through the program's
-// colour map; the series' icon shows it too.
-ComputerStyle TitleComputer(const std::function<int(int)>& colourMap);
+// The picture as the lessons' title screen draws it, and as the menu does.
+ComputerStyle TitleScreenComputer(const Display& display);
+ComputerStyle MenuScreenComputer(const Display& display);
 
 }  // namespace nubelia

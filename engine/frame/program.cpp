@@ -33,7 +33,7 @@ int RunProgram(int argc, char** argv, const std::string& name, const std::functi
         return 0;
     }
     if (options.version) {
-        std::printf("%s (NUBELIA) 1.0\n", name.c_str());
+        std::fputs(VersionText(name).c_str(), stdout);
         return 0;
     }
     // The window backend leaves SIGINT and SIGTERM to its event loop, which

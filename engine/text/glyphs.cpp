@@ -27,12 +27,11 @@ GlyphFileResult ReadGlyphRecords(std::span<const std::uint8_t> bytes) {
 }
 
 GlyphTable LoadGlyphFont(Console& console) {
-    std::string error;
-    const auto bytes = console.ReadDataFile(kGlyphFileName, error);
-    const std::string where = std::string("the glyph file ") + kGlyphFileName + " in " + console.DataDir();
-    if (!bytes) throw std::runtime_error("cannot read " + where + " (" + error + ")");
+    std::string error, path;
+    const auto bytes = console.ReadDataFile(kGlyphFileName, error, &path);
+    if (!bytes) throw std::runtime_error(std::string("cannot read the glyph file ") + kGlyphFileName + ": " + error);
     GlyphFileResult result = ReadGlyphRecords(*bytes);
-    if (!result.error.empty()) throw std::runtime_error(where + " " + result.error);
+    if (!result.error.empty()) throw std::runtime_error("the glyph file " + path + " " + result.error);
     return result.table;
 }
 

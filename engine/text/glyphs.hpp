@@ -33,8 +33,8 @@ struct GlyphFileResult {
 // negative). Bytes after L and records after the 81st are never read.
 GlyphFileResult ReadGlyphRecords(std::span<const std::uint8_t> bytes);
 
-// Loads alfa.dat from the data folder; a missing or short file is an error
-// that names the file and the folder searched.
+// Loads alfa.dat from the first data folder that holds it; a missing or
+// short file is an error that names the file and every place looked in.
 GlyphTable LoadGlyphFont(Console& console);
 
 MenuGlyphTable BuildMenuGlyphs();

@@ -13,7 +13,8 @@
 
 namespace nubelia::test {
 
-int Run(const std::string& program, const std::vector<std::string>& args, const std::string& errFile) {
+int Run(const std::string& program, const std::vector<std::string>& args, const std::string& errFile,
+        const std::string& outFile) {
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -22,9 +23,10 @@ int Run(const std::string& program, const std::vector<std::string>& args, const 
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        if (!errFile.empty()) {
-            const int fd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) ::dup2(fd, 2);
+        for (const auto& [file, stream] : {std::pair{&errFile, 2}, {&outFile, 1}}) {
+            if (file->empty()) continue;
+            const int fd = ::open(file->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) ::dup2(fd, stream);
         }
         ::execv(program.c_str(), argv.data());
         ::_exit(127);

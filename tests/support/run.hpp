@@ -9,8 +9,10 @@
 namespace nubelia::test {
 
 // Runs the program with the arguments, no shell; returns its exit status
-// (128 + signal if it was killed). Its standard error goes to errFile if given.
-int Run(const std::string& program, const std::vector<std::string>& args, const std::string& errFile = "");
+// (128 + signal if it was killed). Its standard error goes to errFile and its
+// standard output to outFile, if given.
+int Run(const std::string& program, const std::vector<std::string>& args, const std::string& errFile = "",
+        const std::string& outFile = "");
 
 // One trace line: its fields, strings unescaped, numbers as written.
 using TraceEvent = std::map<std::string, std::string>;

@@ -5,24 +5,10 @@
 set -u
 sketch=$1
 work=$2
-rm -rf "$work" && mkdir -p "$work"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/virtual_display.sh" "$work" 90
 trap 'kill $xvfb 2>/dev/null; kill $app 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAIL: $*"; exit 1; }
 
 printf 'circle 160 100 80 14\nbox 0 0 319 199 15\n' >"$work/ops.txt"
-# In a sanitizer build the display's own libraries leak at exit; what this
-# test is about is the window, and every other test watches our leaks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # A background job of a script ignores SIGINT; give the program the default back.
 env --default-signal=INT "$sketch" --show "$work/ops.txt" "$work/out.png" >"$work/app.log" 2>&1 &
 app=$!
