@@ -105,8 +105,7 @@ const ProsePage kMaximumAndMinimum = Page("kMaximumAndMinimum",
 // Two lines, each filled to the end: the next page goes on from the line under them.
 const ProsePage kEnergyBalance = Page("kEnergyBalance",
     "A VARIA[]O DA TEMPERATURA DO AR DEPENDE              "
-    "PRINCIPALMENTE DO BALAN[O DE ENERGIA SOLAR NA        "
-    "SUPERFI'CIE.                                          ", 139, 190);
+    "PRINCIPALMENTE DO BALAN[O DE ENERGIA SOLAR.          ", 139, 190);
 
 const ProsePage kGeographicFactors = Page("kGeographicFactors",
     "DEPENDE TAMBE'M DE FATORES GEOGRA'FICOS: A LATITUDE, A "
@@ -173,9 +172,8 @@ const ProsePage kEffectsOverlap = Page("kEffectsOverlap",
 // At (0, 20) in colour 14, filled to the end of its last line: the next page goes on under it.
 const ProsePage kLinearModel = Page("kLinearModel",
     "EM CERTAS CONDI[\\ES, A TEMPERATURA ME'DIA MENSAL DO   "
-    "AR (T) DE UM LUGAR PODE SER ESTIMADA COMO UMA FUN[]O "
-    "LINEAR DA SUA LATITUDE (b), DA SUA LONGITUDE (d) E   "
-    "DA SUA ALTITUDE (Z).                                 ", 20, 97);
+    "AR (T) PODE SER ESTIMADA COMO FUN[]O LINEAR DA       "
+    "LATITUDE (b), LONGITUDE (d) E ALTITUDE (Z).          ", 20, 97);
 
 // Ends above the formula drawn at (70, 97).
 const ProsePage kLongitudeStands = Page("kLongitudeStands",
