@@ -195,7 +195,7 @@ const ProsePage kApplication = Page("kApplication",
 
 // Above the question at (60, 180).
 const ProsePage kEstimates = Page("kEstimates",
-    "ESTIMATIVA DAS TEMPERATURAS ME'DIAS MENSAIS", 139, 180);
+    "   ESTIMATIVA DAS TEMPERATURAS ME'DIAS MENSAIS", 139, 180);
 
 const ProsePage kContourChart = Page("kContourChart",
     "AS TEMPERATURAS ME'DIAS, MEDIDAS OU ESTIMADAS, PODEM  "
