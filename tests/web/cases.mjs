@@ -14,6 +14,11 @@ const answersScript = kSunAnswers.map((a) => `"${a}" <enter>`).join(' ');
 // page; then its animation asks "repeat or continue?" and R goes back to 1.
 export const kCloudKeysToRepeat = ['c', 'c', 'c', 'c', 'c'];
 
+// A place's name and latitude for the air temperature estimator, the
+// latitude with the decimal comma.
+export const kTemperatureAnswers = ['recife', '-8,03'];
+const temperatureScript = kTemperatureAnswers.map((a) => `"${a}" <enter>`).join(' ');
+
 export const kReferences = {
   // The menu as it waits for a letter, in both modes; and with the note on a
   // lesson that is not installed (E: lizo4).
@@ -31,4 +36,8 @@ export const kReferences = {
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
+  // The air temperature lesson from its title to its first prompt, and its
+  // estimator, straight from --screen 13, waiting for the longitude.
+  temperatureFirstPrompt: { program: 'lizo5', args: [...seeded, '--keys', ''], status: 3 },
+  temperatureLatitude: { program: 'lizo5', args: [...seeded, '--screen', '13', '--keys', temperatureScript], status: 3 },
 };
