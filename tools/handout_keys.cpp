@@ -18,6 +18,10 @@ constexpr TeacherKeys kTable[] = {
     // The explanatory screens, a place and a date for the calculator, its
     // results and sky chart, to its end menu, which takes 1 to 4 only.
     {"lizo6", "POSICIONAMENTO DO SOL", "c*32 \"RECIFE\" \"-8.03\" \"2026\" \"6\" \"21\" c c c c"},
+    // The air temperature lesson's screens, a place for its estimator of
+    // monthly means, N at its "another place?" (which takes S or N only),
+    // the closing screens, to its end screen, which takes R or T only.
+    {"lizo5", "TEMPERATURA DO AR", "c*26 \"RECIFE\" \"-8.03\" \"34.53\" \"10\" n c*7 c c c c"},
     // The pressure lesson's screens, N at its two "repeat?" questions (which
     // take S or N only), to its end screen, which takes R or T only.
     {"lizo9", "PRESS]O ATMOSFE'RICA", "c*32 n c c n c c c c"},

@@ -63,7 +63,7 @@ void Lesson::TitleScreen() {
     TitleTexts();
     // Nothing is read from the keyboard meanwhile: a key pressed during the
     // title waits for the lesson's first prompt.
-    for (int i = 0; i < constants.titlePauses; ++i) Pause(0.5);
+    for (int i = 0; i < constants.titlePauses; ++i) Pause(constants.titlePause);
 }
 
 void Lesson::TitlePicture() {

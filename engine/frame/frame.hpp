@@ -45,6 +45,7 @@ struct LessonConstants {
     TextPlace titleAt;
     Ink titleInk;
     int titlePauses = 13;
+    double titlePause = 0.5;  // seconds each
     LessonTextRules textRules = kLessonText;
     int paragraphY = 139;
     float degToRad = kDegToRad;

@@ -8,6 +8,7 @@
 
 #include "engine/console/console.hpp"
 #include "engine/pixels/numbertext.hpp"
+#include "engine/text/typed.hpp"
 #include "lessons/lizo6/data.hpp"
 #include "lessons/lizo6/lizo6.hpp"
 
@@ -66,27 +67,10 @@ constexpr float kLeapCycle = 4;
 // number never does.
 bool Inside(float value, float low, float high) { return std::isfinite(value) && value >= low && value <= high; }
 
-// The name as the lesson's text renderer can show it: upper case, and a
-// blank for every character it has no glyph for. '#', '$' and '&' are
-// blanked too: to the renderer they are a line break and the sub- and
-// superscript shifts, which a place name never means, and they would break
-// or shift the name wherever it is shown.
-// An accented letter comes from the line reader as one Latin-1 byte above
-// 122, which the font cannot draw: it becomes a blank like the rest.
-char ShownNameCharacter(char typed) {
-    const int code = static_cast<unsigned char>(typed);
-    if (code >= 'a' && code <= 'z') return static_cast<char>(code - 'a' + 'A');
-    if (code < 32 || code > 122) return ' ';
-    if (typed == '#' || typed == '$' || typed == '&') return ' ';
-    return typed;
-}
-
 std::string ShownSiteName(std::string_view typed) {
     typed = typed.substr(0, kNameLength);
     if (typed.empty()) return std::string(kNoName);
-    std::string name;
-    for (const char c : typed) name += ShownNameCharacter(c);
-    return name;
+    return ShownTypedName(typed);
 }
 
 enum class LatitudeCheck { Accepted, OutOfRange, WrongMinutes };
@@ -101,11 +85,12 @@ LatitudeCheck TakeLatitude(float typed, Site& site) {
     const float fraction = magnitude - degrees;
     if (fraction > kLargestMinutes + kTypedFractionNoise) return LatitudeCheck::WrongMinutes;
     site.latitude = sign * (degrees + fraction * kMinutesToDegrees);
-    site.shownDegrees = static_cast<int>(degrees);
     // The minutes are shown as they were typed. Converting the fraction to
     // degrees and back in single precision would show a typed -8.03 as
     // 8 degrees 2 minutes, and about four typed values in ten a minute short.
-    site.shownMinutes = static_cast<int>(std::lround(100.0f * fraction));
+    const TypedDegreesMinutes shown = DegreesMinutesAsTyped(typed);
+    site.shownDegrees = shown.degrees;
+    site.shownMinutes = shown.minutes;
     // The sign is kept apart from the degrees, so that a latitude between
     // -1 and 0 still reads as southern when its whole degrees are 0.
     site.shownSouth = typed < 0;

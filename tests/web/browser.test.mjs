@@ -11,6 +11,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { serve } from '../../web/serve.mjs';
 import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers } from './cases.mjs';
+import { kCloudKeysToRepeat, kSeed, kSunAnswers, kTemperatureAnswers } from './cases.mjs';
 import {
   answerWhenWaiting, canvasColours, differences, env, explain, kMenuLamp, launchBrowser, openPage, pageTrace,
   pressWhenWaiting, reference, screenTexts, settle, texts, timesDrawn, waitForScreenTexts, waitForText,
@@ -231,6 +232,34 @@ describe('the position-of-the-sun calculator, ?screen=8', () => {
     const share = (await busy() - before) / ((Date.now() - started) / 1000);
     assert.ok(share < 0.02, `the page was busy ${(share * 100).toFixed(2)} % of the time while the program waited`);
     assert.equal(await page.evaluate(() => window.nubeliaWaiting), true);
+    await page.close();
+  });
+});
+
+describe('the air temperature lesson', () => {
+  const inputs = (trace) => trace.filter((e) => e.ev === 'input').map(({ row, col, text }) => ({ row, col, text }));
+
+  test('from its title to its first prompt: texts and canvas are the headless run\'s', async () => {
+    const ref = reference('temperatureFirstPrompt');
+    const page = await open(`lizo5.html?seed=${kSeed}&speed=4&trace=1`);
+    await waitForTextCount(page, texts(ref.trace).length);
+    await waitUntilWaiting(page);
+    assert.deepEqual(texts(await pageTrace(page)), texts(ref.trace));
+    await expectCanvas(page, ref.frame(-1));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
+  test('?screen=13: a name and a latitude with the decimal comma, then the longitude\'s question', async () => {
+    const ref = reference('temperatureLatitude');
+    const page = await open(`lizo5.html?screen=13&seed=${kSeed}&trace=1`);
+    await answerWhenWaiting(page, kTemperatureAnswers);
+    await waitForText(page, 'DIGITE A LONGITUDE (34.45 A 41.3) ');
+    await waitUntilWaiting(page);
+    const trace = await pageTrace(page);
+    assert.deepEqual(inputs(trace), inputs(ref.trace));
+    assert.deepEqual(texts(trace), texts(ref.trace));
+    await expectCanvas(page, ref.frame(-1));
     await page.close();
   });
 });

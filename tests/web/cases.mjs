@@ -17,6 +17,10 @@ export const kCloudKeysToRepeat = ['c', 'c', 'c', 'c', 'c'];
 // The atmospheric pressure lesson waits at the air column's prompt after its
 // title; one key takes it to the barometer's first page.
 export const kPressureKeysToBarometer = ['c'];
+// A place's name and latitude for the air temperature estimator, the
+// latitude with the decimal comma.
+export const kTemperatureAnswers = ['recife', '-8,03'];
+const temperatureScript = kTemperatureAnswers.map((a) => `"${a}" <enter>`).join(' ');
 
 export const kReferences = {
   // The menu as it waits for a letter, in both modes; and with the note on a
@@ -41,4 +45,8 @@ export const kReferences = {
   // From the menu into the cloud physics lesson, to its first prompt: one
   // transcript across the two programs.
   menuToCloud: { program: 'zenitro', args: [...seeded, '--keys', 'j'], status: 3 },
+  // The air temperature lesson from its title to its first prompt, and its
+  // estimator, straight from --screen 13, waiting for the longitude.
+  temperatureFirstPrompt: { program: 'lizo5', args: [...seeded, '--keys', ''], status: 3 },
+  temperatureLatitude: { program: 'lizo5', args: [...seeded, '--screen', '13', '--keys', temperatureScript], status: 3 },
 };

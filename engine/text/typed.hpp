@@ -1,0 +1,31 @@
+#pragma once
+// What the lessons show of a typed answer: a place name as the lessons' text
+// renderer can draw it, and a typed D.MM angle split into the degrees and
+// minutes the learner typed.
+
+#include <string>
+#include <string_view>
+
+namespace nubelia {
+
+// Upper case, and a blank for every character the lessons' glyphs cannot
+// draw. '#', '$' and '&' are blanked too: to the renderer they are a line
+// break and the lowering and raising of what follows, which a place name
+// never means, and they would break or shift the name wherever it is
+// shown. An accented letter comes from the line reader as one Latin-1 byte
+// above 122, which the font cannot draw: it becomes a blank like the rest.
+char ShownTypedCharacter(char typed);
+std::string ShownTypedName(std::string_view typed);
+
+// A value typed as degrees and minutes, D.MM: its whole degrees and the
+// minutes as typed, both without sign. The fraction is read back to the
+// nearest whole minute: a single-precision number holds a typed .10 as
+// .0999999, which cut to whole minutes would show 9: many typed values
+// would read a minute short.
+struct TypedDegreesMinutes {
+    int degrees = 0;
+    int minutes = 0;
+};
+TypedDegreesMinutes DegreesMinutesAsTyped(float typed);
+
+}  // namespace nubelia

@@ -1,0 +1,203 @@
+// The air temperature lesson run headless: whole runs through every branch
+// in both colour modes, ending in the menu, and the estimator's questions
+// answered, refused and asked again.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/console/png.hpp"
+#include "lessons/lizo5/texts.hpp"
+#include "tests/support/run.hpp"
+
+namespace nubelia::lizo5 {
+namespace {
+
+using test::EventsOf;
+using test::Field;
+using test::TraceEvent;
+
+std::string Times(const std::string& key, int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += key + " ";
+    return keys;
+}
+
+// The keys of screens 1 to 12, and of 14 to 16: any key goes on.
+const std::string kBeforeEstimator = Times("c", 26);
+const std::string kAfterEstimator = Times("c", 7);
+
+std::string Answer(const std::string& text) { return (text.empty() ? "" : "\"" + text + "\" ") + "<enter> "; }
+std::string Place(const std::string& name, const std::string& lat, const std::string& lon, const std::string& alt) {
+    return Answer(name) + Answer(lat) + Answer(lon) + Answer(alt) + "wait:1 ";
+}
+
+test::HeadlessRun RunLesson(const std::string& name, const std::string& keys, int colours,
+                            std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--data-dir", GLYPH_DIR, "--seed", "5", "--colours", std::to_string(colours), "--keys", keys};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return test::RunHeadless(LIZO5_PROGRAM, name, args);
+}
+
+bool DrawnAt(const std::vector<TraceEvent>& trace, std::string_view text, int x, int y) {
+    for (const auto& e : EventsOf(trace, "text"))
+        if (e.at("text") == text && e.at("x") == std::to_string(x) && e.at("y") == std::to_string(y)) return true;
+    return false;
+}
+
+class WholeRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeRun, EveryBranchToTheMenu) {
+    const int colours = GetParam();
+    const std::string keys = kBeforeEstimator + Place("recife", "-8.03", "34.53", "10") + "s " +
+                             Place("", "-9.3", "41.3", "1000") + "n " + kAfterEstimator + "x " +  // x: ignored
+                             "r " + kBeforeEstimator + Place("GARANHUNS", "-8.53", "36.29", "842") + "n " +
+                             kAfterEstimator + "t x";
+    const auto run = RunLesson("lizo5_whole" + std::to_string(colours), keys, colours);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(Field(EventsOf(run.trace, "program"), "name"), (std::vector<std::string>{"lizo5", "zenitro"}));
+    EXPECT_EQ(Field(EventsOf(run.trace, "start"), "name"), std::vector<std::string>{"zenitro"});
+    // The title once: R starts again at screen 1.
+    EXPECT_EQ(test::TimesDrawn(run.trace, "TEMPERATURA DO AR"), 1);
+    EXPECT_EQ(test::TimesDrawn(run.trace, "ENERGIA SOLAR"), 2);
+    EXPECT_EQ(test::TimesDrawn(run.trace, "TECLE R PARA REPETIR OU T PARA TERMINAR."), 2);
+    // Three places estimated, each named and placed as typed.
+    EXPECT_TRUE(DrawnAt(run.trace, "RECIFE", 30, 2));
+    EXPECT_TRUE(DrawnAt(run.trace, "PONTO GEOGRA'FICO", 30, 2));
+    EXPECT_TRUE(DrawnAt(run.trace, "GARANHUNS", 30, 2));
+    EXPECT_TRUE(DrawnAt(run.trace, "b= 8@ 3 'S, d= 34@ 53 'W  Z= 10M", 30, 12));
+    EXPECT_TRUE(DrawnAt(run.trace, "b= 9@ 30 'S, d= 41@ 30 'W  Z= 1000M", 30, 12));
+    EXPECT_EQ(test::TimesDrawn(run.trace, "OUTRA LOCALIDADE (SIM OU N]O) ?"), 3);
+    // Every page, twice.
+    for (const ProsePage& page : texts::Pages()) {
+        int drawn = 0;
+        for (const auto& t : EventsOf(run.trace, "text"))
+            drawn += t.at("text").find(page.text.substr(1, 30)) != std::string::npos;
+        EXPECT_GE(drawn, 2) << page.name;
+    }
+    EXPECT_TRUE(DrawnAt(run.trace, "TEO'FILO OTONI (MG) 17@51 'S,41@30 'W, 368M", 10, 2));
+    EXPECT_TRUE(DrawnAt(run.trace, "DIGITE A ALTITUDE (DE 0 A 1000 M) ", 10, 128));
+    EXPECT_TRUE(DrawnAt(run.trace, ")/L = (37@-30@)/10 KM= 0,7@C/KM", 240, 126) ||
+                test::TimesDrawn(run.trace, ")/L = (37@-30@)/10 KM= 0,7@C/KM") == 2);
+    // The globe's sea and the hill of screen 15 are the large fills.
+    test::ExpectNoPaintFloods(run.trace, 16000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lizo5, WholeRun, ::testing::Values(16, 4));
+
+// ---- frames ----
+
+IndexedPng FrameAt(const test::HeadlessRun& run, int n) {
+    IndexedPng image;
+    EXPECT_EQ(ReadIndexedPng(run.Frame(n), image), "") << n;
+    if (image.pixels.empty()) image.pixels.assign(320 * 200, 0), image.width = 320;
+    return image;
+}
+
+int ColourAt(const IndexedPng& image, int x, int y) { return image.pixels[static_cast<std::size_t>(y * image.width + x)]; }
+
+int Count(const IndexedPng& image, int colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) n += ColourAt(image, x, y) == colour;
+    return n;
+}
+
+// Screen 2's heat rises while no key is pressed, and its colour changes
+// from one cycle to the next; screen 3's thermal equator blinks.
+// The last frame of a run stopped by its time limit, with no key pressed.
+IndexedPng StoppedAt(const std::string& name, const std::string& screen, double seconds, const std::string& keys = "") {
+    const auto run = RunLesson(name, keys + " wait:100 c", 16, {"--screen", screen, "--max-time", std::to_string(seconds)});
+    EXPECT_EQ(run.status, 4);
+    return FrameAt(run, run.FrameCount() - 1);
+}
+
+TEST(Lizo5Frames, AnimationsMoveAndBlink) {
+    // The heat rises from the ground: more of it after a moment longer, and
+    // in the other colour once the first cycle is done.
+    const auto early = StoppedAt("lizo5_heat1", "2", 1.25), later = StoppedAt("lizo5_heat2", "2", 1.4);
+    const int redEarly = Count(early, 12, 130, 0, 200, 99), redLater = Count(later, 12, 130, 0, 200, 99);
+    EXPECT_GT(redEarly, 0);
+    EXPECT_GT(redLater, redEarly);
+    const auto second = StoppedAt("lizo5_heat3", "2", 1.7);
+    EXPECT_GT(Count(second, 13, 130, 0, 200, 99), 0) << "the second cycle draws in the other colour";
+    // The thermal equator, undelayed, still shows each colour for a while.
+    std::set<int> shown;
+    for (const double t : {3.0, 3.05, 3.1, 3.15, 3.2}) {
+        // Its first page takes a key; the blink follows the second.
+        const auto frame = StoppedAt("lizo5_equator", "3", t, "c");
+        for (const int colour : {12, 13})
+            if (Count(frame, colour, 100, 50, 135, 65) > 50) shown.insert(colour);
+    }
+    EXPECT_TRUE(shown.count(13) && shown.count(12)) << "the thermal equator blinks";
+}
+
+TEST(Lizo5Frames, WorldMapThermalEquatorAndPaints) {
+    const auto run = RunLesson("lizo5_world", "c c", 16, {"--screen", "4"});
+    const auto map = FrameAt(run, 0);
+    // The July line's first point, and land filled inside each continent.
+    EXPECT_EQ(ColourAt(map, 48, 60), 14);
+    EXPECT_EQ(ColourAt(map, 278, 70), 14);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{89, 30}, {110, 90}, {167, 62}, {250, 10}, {248, 90}})
+        EXPECT_EQ(ColourAt(map, x, y), 12) << x << "," << y;
+    // Open ocean stays sea: the mid Atlantic and the Pacific.
+    EXPECT_EQ(ColourAt(map, 135, 70), 11);
+    EXPECT_EQ(ColourAt(map, 60, 80), 11);
+    test::ExpectNoPaintFloods(run.trace);
+}
+
+TEST(Lizo5Frames, StationCurvesThroughTheirStoredPoints) {
+    const auto run = RunLesson("lizo5_annual", "c c c", 16, {"--screen", "6"});
+    const auto annual = FrameAt(run, 2);
+    // TM January 24.7 at (68, 51.5), TX July 24.9 at (188, 50.5), TN July 14 at (188, 105).
+    EXPECT_EQ(ColourAt(annual, 68, 52), 14);
+    EXPECT_EQ(ColourAt(annual, 188, 105), 11);
+}
+
+// ---- the estimator ----
+
+std::vector<std::string> InputsAt(const test::HeadlessRun& run, int row, int col) {
+    std::vector<std::string> texts;
+    for (const auto& e : EventsOf(run.trace, "input"))
+        if (e.at("row") == std::to_string(row) && e.at("col") == std::to_string(col)) texts.push_back(e.at("text"));
+    return texts;
+}
+
+TEST(Lizo5Estimator, RefusedAnswersAreErasedAndAskedAgain) {
+    const std::string keys = Answer("s\xC3\xA3o jos\xC3\xA9#1") +
+                             Answer("-7.05") + Answer("-8.6") + Answer("") + Answer("abc") + Answer("-9.31") +
+                             Answer("-8,3") +
+                             Answer("34.44") + Answer("41.31") + Answer("35.6") + Answer("-35") + Answer("36.07XYZ") +
+                             Answer("1001") + Answer("-1") + Answer("1E30") + Answer("") + Answer("SERRA") + "wait:1 n c";
+    const auto run = RunLesson("lizo5_refusals", keys, 16, {"--screen", "13"});
+    EXPECT_EQ(run.status, 3) << run.errors;
+    EXPECT_EQ(InputsAt(run, 11, 28), (std::vector<std::string>{"-7.05", "-8.6", "", "abc", "-9.31", "-8,3"}));
+    EXPECT_EQ(InputsAt(run, 14, 28), (std::vector<std::string>{"34.44", "41.31", "35.6", "-35", "36.07XYZ"}));
+    EXPECT_EQ(InputsAt(run, 17, 28), (std::vector<std::string>{"1001", "-1", "1E30", "", "SERRA"}));
+    // Accented letters and '#' become blanks; letters as altitude are 0 m.
+    EXPECT_TRUE(DrawnAt(run.trace, "S O JOS  1", 30, 2));
+    EXPECT_TRUE(DrawnAt(run.trace, "b= 8@ 30 'S, d= 36@ 7 'W  Z= 0M", 30, 12));
+    // The prompts: asked again after each refusal and each empty line.
+    EXPECT_EQ(test::TimesDrawn(run.trace, "DIGITE A LATITUDE (-7.1 A -9.3)  "), 6);
+    EXPECT_EQ(test::TimesDrawn(run.trace, "DIGITE A ALTITUDE (DE 0 A 1000 M) "), 5);
+}
+
+// The frame before each key of the next answer: the refused latitude is
+// gone from its row while the name above stays; an empty line leaves the
+// row as it was.
+TEST(Lizo5Estimator, BlanksEraseTheRefusedLineOnly) {
+    const std::string keys = Answer("RECIFE") + Answer("-7.05") + "- <enter> " + Answer("-8") + Answer("35") + Answer("0") + "n";
+    const auto run = RunLesson("lizo5_blanks", keys, 16, {"--screen", "13"});
+    // Frames: one before each key. RECIFE and Enter take 7, "-7.05" and Enter 6.
+    const auto refused = FrameAt(run, 13);  // before the "-" of the next answer
+    EXPECT_EQ(Count(refused, 15, 216, 80, 319, 86), 0) << "the refused answer is erased";
+    EXPECT_GT(Count(refused, 15, 10, 80, 200, 86), 50) << "the question is asked again";
+    EXPECT_GT(Count(refused, 15, 152, 56, 200, 63), 20) << "the name stays";
+    const auto typed = FrameAt(run, 14);
+    EXPECT_GT(Count(typed, 15, 216, 80, 224, 87), 0) << "the new answer is echoed";
+}
+
+}  // namespace
+}  // namespace nubelia::lizo5
