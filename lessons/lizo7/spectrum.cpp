@@ -27,21 +27,32 @@ constexpr int kMaximumX = 103;
 // ---- the spectrum ----
 
 void Lizo7::PlotCurve(Spectrum which, float x0, float y0, float base) {
+    const std::vector<ChartPoint> points = SpectrumPoints(which, base);
+    // In four colours the lower curve is the colour of the visible band's
+    // fill: a dark edge under it keeps them apart. It is drawn before the
+    // curve, not segment by segment after it: where a coordinate ends in a
+    // half, rounding puts the edge one pixel off in one axis only, onto the
+    // curve itself, and the gap that left would let the flashing
+    // ultraviolet out over the whole screen.
+    if (which == Spectrum::Ground && CgaMode()) {
+        ChartPoint previous{x0, y0};
+        for (const ChartPoint& p : points) {
+            gfx.Line(Px(previous.x + 1), Px(previous.y + 1), Px(p.x + 1), Px(p.y + 1), 0);
+            previous = p;
+        }
+    }
+    const auto table = SpectrumTable(which);
     ChartPoint previous{x0, y0};
-    for (const SpectrumPair& pair : SpectrumTable(which)) {
-        const float x = SpectrumX(pair.wavelength), y = SpectrumY(pair.energy, base);
-        if (which == Spectrum::Top && IsLabelledWavelength(pair.wavelength)) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ChartPoint& p = points[i];
+        if (which == Spectrum::Top && IsLabelledWavelength(table[i].wavelength)) {
             // The tick at 4 microns also closes the infrared area under
             // the curve's last point, above the axis.
-            gfx.Line(Px(x), 100, Px(x), 105, C(7));
-            DrawTextAt(Px(x - 8), 110, C(15), NumberText(pair.wavelength));
+            gfx.Line(Px(p.x), 100, Px(p.x), 105, C(7));
+            DrawTextAt(Px(p.x - 8), 110, C(15), NumberText(table[i].wavelength));
         }
-        gfx.Line(Px(previous.x), Px(previous.y), Px(x), Px(y), C(7));
-        // In four colours the curve is the colour of the visible band's
-        // fill: a dark edge under it keeps them apart.
-        if (which == Spectrum::Ground && CgaMode())
-            gfx.Line(Px(previous.x + 1), Px(previous.y + 1), Px(x + 1), Px(y + 1), 0);
-        previous = {x, y};
+        gfx.Line(Px(previous.x), Px(previous.y), Px(p.x), Px(p.y), C(7));
+        previous = p;
     }
 }
 
