@@ -133,6 +133,14 @@ bool Lizo7::FlameAndWire() {
     return true;
 }
 
+// The box that takes person 1 away from the shoulders down also takes the
+// lower row of the ball's inside, while the rows above it stay red. A paint
+// started on those red rows fills nothing, since a run already in the fill
+// colour does not spread, and one started a pixel left of and below the
+// centre starts on the rim; the erased row itself is where the ball is
+// painted whole again.
+void Lizo7::MendErasedBall() { gfx.Paint(65, 53, C(12), C(14)); }
+
 void Lizo7::ClimbSetup() {
     // Stride A: person 1 from the shoulders down again, arms raised, legs
     // apart, the ball held up.
@@ -140,13 +148,12 @@ void Lizo7::ClimbSetup() {
     gfx.FillBox(52, 54, 55, 60, C(9));
     gfx.DrawCommands("bm53,54" + Colour(C(9)) + "ND6BR2ND6f4e4 bd5bl9bd1f3nd4h3d4g3");
     gfx.Circle(65, 52, kBallRadius, C(14));
-    // Painted from the centre: the pixel left of and below it lies on the
-    // rim of a ball of this radius, where a paint would fill nothing.
-    gfx.Paint(65, 52, C(12), C(14));
+    MendErasedBall();
     imageA_ = gfx.Get(45, 43, 68, 70);
     // Stride B: the ball held out, legs together.
     gfx.FillBox(45, 53, 68, 71, 0);
     BallAtFirst();
+    MendErasedBall();
     gfx.DrawCommands("bm53,54" + Colour(C(9)) + "ND6BR2ND6f4e4 bd5bl9bd1nf8g3h3");
     imageB_ = gfx.Get(45, 42, 68, 70);
 }

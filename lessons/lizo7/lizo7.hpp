@@ -90,6 +90,7 @@ private:
     // False when a key ended it before the wire was hot to its end.
     bool FlameAndWire();
     void ClimbSetup();
+    void MendErasedBall();
     void ClimbCycle();
     void BoilingPan();
     void BoilingAnimation();
