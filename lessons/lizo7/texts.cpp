@@ -75,7 +75,7 @@ const Passage kHeatedWire = Page("kHeatedWire",
     "NA CONDU[]O, A ENERGIA PASSA DE CADA MOLE'CULA A`S     "
     "SUAS VIZINHAS. AO AQUECER UMA DAS PONTAS DE UM FIO   "
     "DE METAL, O CALOR E' CONDUZIDO AO LONGO DELE, E A     "
-    "OUTRA PONTA TAMBE'M ESQUENTA.");
+    "OUTRA PONTA TAMBE'M SE AQUECE.");
 
 // ---- 3. Convection ----
 
@@ -302,7 +302,7 @@ const Passage kGreenhouseEffect = Page("kGreenhouseEffect",
     "PARTE DO CALOR ABSORVIDO PELAS NUVENS E PELA POEIRA  "
     "VOLTA A` SUPERFI'CIE: E' O EFEITO ESTUFA. ELE SE        "
     "INTENSIFICA COM A POLUI[]O, QUE LAN[A GA'S CARBO^NICO  "
-    "E POEIRA NO AR, E TENDE A AQUECER A TERRA.");
+    "NO AR, E TENDE A AQUECER A TERRA.");
 
 // ---- 14. Direct and diffuse radiation ----
 

@@ -31,4 +31,8 @@ export const kReferences = {
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
+  // The solar radiation lesson at its first prompt, and through it to the
+  // second page of its staircase.
+  radiationFirstPrompt: { program: 'lizo7', args: [...seeded, '--keys', ''], status: 3 },
+  radiationSecondPage: { program: 'lizo7', args: [...seeded, '--keys', 'c'], status: 3 },
 };
