@@ -4,6 +4,7 @@
 // square centimetre.
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo7/lizo7.hpp"
@@ -195,11 +196,13 @@ void Lizo7::FlowsEmitted() {
     // The surface's heat: 20 straight out to space, 238 into the atmosphere.
     gfx.Line(284, 75, 300, 8, C(7));
     DrawTextAt(290, 3, 15, "20");
-    const ChartPoint outline[] = {{284, 75}, {290, 48}, {270, 48}, {270, 54},
-                                  {250, 40}, {270, 24}, {270, 30}, {294, 30}};
-    for (std::size_t i = 1; i < std::size(outline); ++i) {
-        gfx.Line(Px(outline[i - 1].x), Px(outline[i - 1].y), Px(outline[i].x), Px(outline[i].y), C(7));
-    }
+    // The arrow of the 238 pointing into the atmosphere: its right side is
+    // the line of the 20.
+    constexpr struct {
+        int x, y;
+    } kOutline[] = {{284, 75}, {290, 48}, {270, 48}, {270, 54}, {250, 40}, {270, 24}, {270, 30}, {294, 30}};
+    for (std::size_t i = 1; i < std::size(kOutline); ++i)
+        gfx.Line(kOutline[i - 1].x, kOutline[i - 1].y, kOutline[i].x, kOutline[i].y, C(7));
     gfx.Paint(255, 40, C(12), C(7));
     gfx.Line(300, 8, 295, 12, C(7));
     gfx.Line(300, 8, 306, 12, C(7));

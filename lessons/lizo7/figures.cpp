@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo7/lizo7.hpp"
 
 namespace nubelia::lizo7 {
@@ -47,7 +46,9 @@ void Lizo7::WaveFigure() {
     float x = 10;
     for (float a = 0; a <= 1080; a += 4) {
         const float y = 90 + 10 * std::cos(a * DegToRad());
-        const auto dot = [&](int d, int colour) { gfx.PSet(Px(x + static_cast<float>(d)), Px(y - static_cast<float>(d)), colour); };
+        const auto dot = [&](int d, int colour) {
+            gfx.PSet(Px(x + static_cast<float>(d)), Px(y - static_cast<float>(d)), colour);
+        };
         dot(0, C(14));
         dot(1, C(14));
         dot(2, C(15));

@@ -66,6 +66,8 @@ private:
     // A text: its pieces one after the other on the pen, each raised or
     // lowered and coloured as it says.
     void Show(const texts::Passage& passage);
+    // A text and the prompt that waits after it.
+    void TextPage(const texts::Passage& passage);
     void ContinueWait();
     void ContinueShow();
     void ClearText();

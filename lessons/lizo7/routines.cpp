@@ -26,6 +26,11 @@ void Lizo7::Show(const texts::Passage& passage) {
     }
 }
 
+void Lizo7::TextPage(const texts::Passage& passage) {
+    Show(passage);
+    ContinueWait();
+}
+
 void Lizo7::Raised(std::string_view s, int rise) {
     text.y -= rise;
     DrawText(s);

@@ -18,39 +18,30 @@ void Lizo7::DirectDiffuse() {
     Show(texts::kCloudsAndDust);
     ScatteredRay();
     ContinueWait();
-    Show(texts::kGlobalRadiation);
-    ContinueWait();
+    TextPage(texts::kGlobalRadiation);
 }
 
 void Lizo7::RadiationByLatitude() {
     ZonalChart();
-    Show(texts::kLatitudeProfile);
-    ContinueWait();
-    Show(texts::kDirectDiffusePeaks);
-    ContinueWait();
+    TextPage(texts::kLatitudeProfile);
+    TextPage(texts::kDirectDiffusePeaks);
 }
 
 void Lizo7::SystemBalance() {
     BalanceSystem();
-    Show(texts::kSystemBalance);
-    ContinueWait();
+    TextPage(texts::kSystemBalance);
     BalanceSurface();
-    Show(texts::kSurfaceBudget);
-    ContinueWait();
+    TextPage(texts::kSurfaceBudget);
 }
 
 void Lizo7::IncomingAndOutgoing() {
     FlowsIncoming();
-    Show(texts::kSolarInput);
-    ContinueWait();
+    TextPage(texts::kSolarInput);
     FlowsReflected();
-    Show(texts::kReflectedAbsorbed);
-    ContinueWait();
-    Show(texts::kTotalAbsorbed);
-    ContinueWait();
+    TextPage(texts::kReflectedAbsorbed);
+    TextPage(texts::kTotalAbsorbed);
     FlowsEmitted();
-    Show(texts::kHeatEmitted);
-    ContinueWait();
+    TextPage(texts::kHeatEmitted);
 }
 
 }  // namespace nubelia::lizo7

@@ -8,8 +8,7 @@ namespace nubelia::lizo7 {
 void Lizo7::SpectrumScreens() {
     gfx.Cls();
     SpectrumAxes();
-    Show(texts::kTopOfAtmosphere);
-    ContinueWait();
+    TextPage(texts::kTopOfAtmosphere);
     SpectrumBands();
     Show(texts::kEnergyByWavelength);
     gfx.Paint(160, 90, C(12), C(7));  // the infrared
@@ -26,8 +25,7 @@ void Lizo7::SpectrumScreens() {
     DrawTextAt(67, 94, CgaMode() ? C(15) : C(8), "4%");
     DrawTextAt(98, 94, C(8), "44%");
     DrawTextAt(150, 94, C(15), "52%");
-    Show(texts::kSharesAtSurface);
-    ContinueWait();
+    TextPage(texts::kSharesAtSurface);
     Show(texts::kOzoneAbsorbs);
     // The lower curve's dark edge may have cut the band limits.
     gfx.Line(78, 60, 78, 102, C(7));
@@ -35,10 +33,8 @@ void Lizo7::SpectrumScreens() {
     ContinueShow();
     FlashAbsorbedUltraviolet();
     ClearText();
-    Show(texts::kUltravioletDoses);
-    ContinueWait();
-    Show(texts::kBeachHours);
-    ContinueWait();
+    TextPage(texts::kUltravioletDoses);
+    TextPage(texts::kBeachHours);
 }
 
 void Lizo7::OzoneAlert() {

@@ -19,8 +19,7 @@ void Lizo7::ElectromagneticWaves() {
     Show(texts::kWavelengthFrequency);
     WaveFigure();
     ContinueWait();
-    Show(texts::kMicronAndHertz);
-    ContinueWait();
+    TextPage(texts::kMicronAndHertz);
     Show(texts::kSpeedOfLight);
     DrawTextAt(98, 76, C(13), "L");
     ContinueWait();
@@ -43,11 +42,9 @@ void Lizo7::SolarDomain() {
 void Lizo7::MeasuringRadiation() {
     gfx.Cls();
     Pyranometer();
-    Show(texts::kPyranometers);
-    ContinueWait();
+    TextPage(texts::kPyranometers);
     Show(texts::kRadiationUnit);
-    Show(texts::kCalorie);
-    ContinueWait();
+    TextPage(texts::kCalorie);
 }
 
 void Lizo7::SolarConstant() {
@@ -66,10 +63,8 @@ void Lizo7::SolarConstant() {
 void Lizo7::EarthCurvature() {
     gfx.Cls();
     CurvatureFigure();
-    Show(texts::kControlArea);
-    ContinueWait();
-    Show(texts::kTropicsReceiveMore);
-    ContinueWait();
+    TextPage(texts::kControlArea);
+    TextPage(texts::kTropicsReceiveMore);
 }
 
 }  // namespace nubelia::lizo7

@@ -9,11 +9,9 @@ namespace nubelia::lizo7 {
 void Lizo7::Staircase() {
     gfx.Cls();
     LadderFigure();
-    Show(texts::kThreeProcesses);
-    ContinueWait();
+    TextPage(texts::kThreeProcesses);
     BallAtFirst();
-    Show(texts::kHotBall);
-    ContinueWait();
+    TextPage(texts::kHotBall);
 }
 
 void Lizo7::Conduction() {
