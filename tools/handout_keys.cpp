@@ -22,6 +22,9 @@ constexpr TeacherKeys kTable[] = {
     // monthly means, N at its "another place?" (which takes S or N only),
     // the closing screens, to its end screen, which takes R or T only.
     {"lizo5", "TEMPERATURA DO AR", "c*26 \"RECIFE\" \"-8.03\" \"34.53\" \"10\" n c*7 c c c c"},
+    // Every page, prompt and animation of the solar radiation lesson, to its
+    // end screen, which takes R or T only.
+    {"lizo7", "RADIA[]O SOLAR", "c*41 c c c c"},
     // The pressure lesson's screens, N at its two "repeat?" questions (which
     // take S or N only), to its end screen, which takes R or T only.
     {"lizo9", "PRESS]O ATMOSFE'RICA", "c*32 n c c n c c c c"},

@@ -10,6 +10,7 @@
 #include "lessons/lizo5/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
 #include "lessons/lizo9/texts.hpp"
+#include "lessons/lizo7/texts.hpp"
 #include "tools/textlint.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ const std::vector<LessonPages>& Lessons() {
     static const std::vector<LessonPages> lessons{
         {"lizo5", nubelia::lizo5::texts::Pages},
         {"lizo6", nubelia::lizo6::texts::Pages},
+        {"lizo7", nubelia::lizo7::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
         {"lizo9", nubelia::lizo9::texts::Pages},
     };

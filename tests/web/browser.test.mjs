@@ -262,6 +262,25 @@ describe('the air temperature lesson', () => {
     await expectCanvas(page, ref.frame(-1));
     await page.close();
   });
+describe('the solar radiation lesson', () => {
+  test('its first screen and, after one key, its second page are the headless run\'s, pixel for pixel', async () => {
+    const first = reference('radiationFirstPrompt');
+    const second = reference('radiationSecondPage');
+    // Faster than the designed pace, which changes no pixel: only when they come.
+    const page = await open(`lizo7.html?seed=${kSeed}&speed=8&trace=1`);
+    await waitForTextCount(page, texts(first.trace).length);
+    await waitUntilWaiting(page);
+    assert.deepEqual(texts(await pageTrace(page)), texts(first.trace));
+    await expectCanvas(page, first.frame(-1));
+
+    await page.keyboard.press('c');
+    await waitForTextCount(page, texts(second.trace).length);
+    await waitUntilWaiting(page);
+    assert.deepEqual(texts(await pageTrace(page)), texts(second.trace));
+    await expectCanvas(page, second.frame(-1));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
 });
 
 describe('pace', () => {

@@ -49,4 +49,8 @@ export const kReferences = {
   // estimator, straight from --screen 13, waiting for the longitude.
   temperatureFirstPrompt: { program: 'lizo5', args: [...seeded, '--keys', ''], status: 3 },
   temperatureLatitude: { program: 'lizo5', args: [...seeded, '--screen', '13', '--keys', temperatureScript], status: 3 },
+  // The solar radiation lesson at its first prompt, and through it to the
+  // second page of its staircase.
+  radiationFirstPrompt: { program: 'lizo7', args: [...seeded, '--keys', ''], status: 3 },
+  radiationSecondPage: { program: 'lizo7', args: [...seeded, '--keys', 'c'], status: 3 },
 };
