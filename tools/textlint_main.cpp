@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lizo11/texts.hpp"
 #include "lessons/lizo13/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
 #include "tools/textlint.hpp"
@@ -22,6 +23,7 @@ const std::vector<LessonPages>& Lessons() {
     static const std::vector<LessonPages> lessons{
         {"lizo6", nubelia::lizo6::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
+        {"lizo11", nubelia::lizo11::texts::Pages},
     };
     return lessons;
 }
