@@ -27,6 +27,7 @@ const std::array<GeoPoint, kOutlinePoints + 1>& SouthAmericaOutline();
 // outline's first point.
 struct ScreenPoint {
     int x, y;
+    friend bool operator==(ScreenPoint, ScreenPoint) = default;
 };
 struct MapProjection {
     float originX, xPerDegree;

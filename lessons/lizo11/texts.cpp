@@ -30,7 +30,7 @@ constexpr ProsePage PageAt(std::string_view name, int y, int bottom, std::string
 
 const ProsePage kAirMassDefined = Page("kAirMassDefined",
     "UMA MASSA DE AR E' UMA VASTA POR[]O DA ATMOSFERA, COM "
-    "MILHO\\ES DE QUILO^METROS QUADRADOS, EM QUE A          "
+    "MILH\\ES DE QUILO^METROS QUADRADOS, EM QUE A           "
     "TEMPERATURA (T) E A UMIDADE (U) S]O QUASE UNIFORMES  "
     "EM CADA NI'VEL: T$1& E U$1& A 4 KM, T$2& E U$2& A 2 KM.       ");
 
@@ -85,7 +85,7 @@ const ProsePage kEquatorNoSource = Page("kEquatorNoSource",
 const ProsePage kSouthAmericanMasses = Page("kSouthAmericanMasses",
     "MASSAS DE AR QUE SE FORMAM NA AME'RICA DO SUL:        "
     "TC - TROPICAL CONTINENTAL, QUENTE E SECA, FORMADA NO "
-    "     VERA]O SOBRE O CHACO;                           "
+    "     VER]O SOBRE O CHACO;                            "
     "TM - TROPICAL MARI'TIMA, QUENTE E U'MIDA, NO OCEANO.   ");
 
 
