@@ -31,4 +31,8 @@ export const kReferences = {
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
+  // The air masses lesson from its title to its first prompt, and through
+  // it to the next one.
+  airMassFirstPrompt: { program: 'lizo11', args: [...seeded, '--keys', ''], status: 3 },
+  airMassNextPrompt: { program: 'lizo11', args: [...seeded, '--keys', 'c'], status: 3 },
 };
