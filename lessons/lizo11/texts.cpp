@@ -61,7 +61,7 @@ const ProsePage kAnticycloneNeeded = PageAt("kAnticycloneNeeded", 122, 180,
 const ProsePage kTwoCategories = PageAt("kTwoCategories", 145, 190,
     "CONFORME A REGI]O DE ORIGEM, AS MASSAS DE AR SE      "
     "DIVIDEM EM DUAS CATEGORIAS PRINCIPAIS: AS TROPICAIS, "
-    "FORMADAS NOS ANTICICLONES SUBTROPICAIS, E AS         "
+    "FORMADAS NAS FAIXAS TROPICAIS E SUBTROPICAIS, E AS   "
     "POLARES, FORMADAS NAS ALTAS LATITUDES.               ");
 
 
@@ -76,8 +76,8 @@ const ProsePage kAnticycloneCondition = Page("kAnticycloneCondition",
 const ProsePage kEquatorNoSource = Page("kEquatorNoSource",
     "NA ZONA EQUATORIAL PREDOMINAM AS BAIXAS PRESS\\ES:    "
     "ALI O VENTO CONVERGE E O AR SOBE. SEM GRANDES        "
-    "ANTICICLONES, ESSA ZONA N]O E' REGI]O DE ORIGEM DE    "
-    "MASSAS DE AR.                                        ");
+    "ANTICICLONES, ELA N]O TEM A CONDI[]O DINA^MICA DE UMA "
+    "REGI]O DE ORIGEM DE MASSAS DE AR.                    ");
 
 
 // ---- 5. Tropical air masses of South America ----
