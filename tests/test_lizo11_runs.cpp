@@ -12,12 +12,16 @@
 
 #include "engine/console/png.hpp"
 #include "lessons/lizo11/texts.hpp"
+#include "tests/support/frames.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo11 {
 namespace {
 
 using test::EventsOf;
+using test::FrameBeforeKey;
+using test::Pixel;
+using test::ReadFrame;
 using test::Field;
 using test::HeadlessRun;
 using test::TraceEvent;
@@ -250,8 +254,6 @@ const Prompt kPrompts[] = {
     {C(13), Lit(15)},                                                    // 13
 };
 
-int Pixel(const IndexedPng& frame, int x, int y) { return frame.pixels[static_cast<std::size_t>(y * 320 + x)]; }
-
 // Each prompt's text in the trace, and its box in the frame written before
 // the key that ends its wait.
 void ExpectPrompts(const HeadlessRun& run, int colours) {
@@ -267,8 +269,8 @@ void ExpectPrompts(const HeadlessRun& run, int colours) {
         std::size_t f = i;
         while (f < run.trace.size() && run.trace[f].at("ev") != "frame") ++f;
         ASSERT_LT(f, run.trace.size());
-        IndexedPng frame;
-        ASSERT_EQ(ReadIndexedPng(run.dir + "/frames/" + run.trace[f].at("file"), frame), "");
+        const IndexedPng frame = ReadFrame(run, run.trace[f].at("file"));
+        ASSERT_FALSE(frame.pixels.empty());
         const int box = p.box.n < 0 ? 0 : p.box.Shown(colours);
         for (const auto& [x, y] : {std::pair{55, 190}, std::pair{260, 199}, std::pair{150, 190}, std::pair{55, 195}})
             EXPECT_EQ(Pixel(frame, x, y), box) << "the box at " << x << "," << y;
@@ -335,21 +337,26 @@ TEST_P(EveryRepeat, OnceEachInEitherCaseThenTheWholeLessonAgain) {
     const int colours = GetParam();
     // Each choice is the last key of its screen: R there, in one case or
     // the other, then the screen's keys again up to its choice, and C.
-    const std::string keys = KeysOf(1, 7) + "c r " +    // 8: its wave, then R
-                             "c c " +                    // 8 again
-                             "c " +                      // 9
-                             "c c c R " +                // 10: the section again, from its advance
-                             "c c " +                    // 10 from step 4: a page, then its choice
-                             "c c c c r " +              // 11: the section again
-                             "c c c " +                  // 11 from step 4
-                             "c " +                      // 12
-                             "c R " +                    // 13 again
-                             "c c " +                    // 13
-                             "r " +                      // the end prompt: from screen 1
-                             Repeat("c", kKeysToTheEnd) + "M x";
-    const auto run = RunLesson("lizo11_repeats", keys, colours);
+    const std::string firstPass = KeysOf(1, 7) + "c r " +  // 8: its wave, then R
+                                  "c c " +                  // 8 again
+                                  "c " +                    // 9
+                                  "c c c R " +              // 10: the section again, from its advance
+                                  "c c " +                  // 10 from step 4: a page, then its choice
+                                  "c c c c r " +            // 11: the section again
+                                  "c c c " +                // 11 from step 4
+                                  "c " +                    // 12
+                                  "c R " +                  // 13 again
+                                  "c c " +                  // 13
+                                  "r ";                     // the end prompt: from screen 1
+    const auto run = RunLesson("lizo11_repeats", firstPass + Repeat("c", kKeysToTheEnd) + "M x", colours);
     ExpectEndsInTheMenu(run);
     test::ExpectNoPaintFloods(run.trace, 16000, kLargePaints);
+    // The second pass starts on a cleared screen: its first prompt shows
+    // what the first pass's did.
+    const int secondPass = static_cast<int>(std::count(firstPass.begin(), firstPass.end(), ' ')) + 1;
+    const IndexedPng first = FrameBeforeKey(run, 1), again = FrameBeforeKey(run, secondPass);
+    ASSERT_FALSE(first.pixels.empty());
+    EXPECT_EQ(first.pixels, again.pixels);
     const std::map<std::string, int> drawn{
         {"MASSAS DE AR E FRENTES", 1},                        // the end prompt's R skips the title
         {"SEC[]O VERTICAL DA ATMOSFERA", 2},                  // screen 1 in each pass

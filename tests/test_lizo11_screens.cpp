@@ -16,12 +16,16 @@
 #include "engine/console/png.hpp"
 #include "engine/pixels/surface.hpp"
 #include "lessons/lizo11/figures.hpp"
+#include "tests/support/frames.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo11 {
 namespace {
 
 using test::EventsOf;
+using test::FrameBeforeKey;
+using test::LastFrame;
+using test::Pixel;
 using test::HeadlessRun;
 using test::TraceEvent;
 
@@ -44,32 +48,6 @@ int Folded(int logical, int colours) {
     return colours == 4 ? kFour[logical] : logical;
 }
 
-IndexedPng ReadFrame(const HeadlessRun& run, const std::string& file) {
-    IndexedPng frame;
-    EXPECT_EQ(ReadIndexedPng(run.dir + "/frames/" + file, frame), "") << file;
-    return frame;
-}
-
-// The frame written right before the n-th key (1-based) was handed over.
-IndexedPng FrameBeforeKey(const HeadlessRun& run, int n) {
-    int seen = 0;
-    for (std::size_t i = 1; i < run.trace.size(); ++i)
-        if (run.trace[i].at("ev") == "key" && ++seen == n && run.trace[i - 1].at("ev") == "frame")
-            return ReadFrame(run, run.trace[i - 1].at("file"));
-    ADD_FAILURE() << "no frame before key " << n;
-    return {};
-}
-
-// The frame written when the run ended.
-IndexedPng LastFrame(const HeadlessRun& run) {
-    const auto frames = EventsOf(run.trace, "frame");
-    if (frames.empty()) {
-        ADD_FAILURE() << "no frames";
-        return {};
-    }
-    return ReadFrame(run, frames.back().at("file"));
-}
-
 double KeyTime(const HeadlessRun& run, int n) {
     const auto keys = EventsOf(run.trace, "key");
     if (static_cast<int>(keys.size()) < n) {
@@ -80,11 +58,6 @@ double KeyTime(const HeadlessRun& run, int n) {
 }
 
 double EndTime(const HeadlessRun& run) { return std::stod(EventsOf(run.trace, "exit").back().at("t")); }
-
-int Pixel(const IndexedPng& frame, int x, int y) {
-    if (frame.pixels.empty()) return -1;
-    return frame.pixels[static_cast<std::size_t>(y * 320 + x)];
-}
 
 int PaintedFrom(const HeadlessRun& run, int x, int y) {
     for (const auto& p : EventsOf(run.trace, "paint"))
