@@ -87,9 +87,9 @@ private:
     // The dots of warm air lifted along a frontal surface, drawn and then
     // erased point by point.
     void LiftPass(int first, int last, int step, int pivotX, int pivotY, int turn, double delay);
-    // A cloud tower of three levels of arcs narrowing upwards, its flat
-    // base line and dome, painted white inside its grey outline.
-    void CloudTower(int left, int right, int top, int border);
+    // A cloud tower of three levels of arcs narrowing upwards, its base line
+    // and a dome centred on x = dome, painted white inside its outline.
+    void CloudTower(int left, int right, int dome, int border);
 
     // ---- screen 13 ----
     void Voyage();

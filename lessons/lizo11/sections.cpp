@@ -40,8 +40,8 @@ void Lizo11::LiftPass(int first, int last, int step, int pivotX, int pivotY, int
             Delay(delay);
         }
     };
-    // Black on the red warm air would vanish in four colours' magenta, and
-    // light red would be the same magenta: the dots are drawn black there.
+    // In four colours light red is the warm air's own magenta: the dots are
+    // drawn black there.
     pass(CgaMode() ? 0 : ColourMap(12));
     pass(ColourMap(4));
 }
@@ -72,7 +72,7 @@ void Lizo11::ColdFrontLift() { LiftPass(350, 220, -5, 170, 70, -40, 0.1); }
 // A cloud tower of three levels of arcs, each level two pixels narrower than
 // the one below, closed by its base line and its dome: the towering cumulus
 // over the advancing front, and the smaller of the two cumulonimbus.
-void Lizo11::CloudTower(int left, int right, int top, int border) {
+void Lizo11::CloudTower(int left, int right, int dome, int border) {
     int r = 8;
     for (const int y : {85, 75, 65}) {
         gfx.Circle(left + 2 * r, y, r + 4, border, ArcSpan{1.47, 4.31});
@@ -80,8 +80,8 @@ void Lizo11::CloudTower(int left, int right, int top, int border) {
         r -= 2;
     }
     gfx.Line(left + 8, 94, left + 25, 96, border);
-    gfx.Circle(top, 60, 10, border, ArcSpan{5, 3.14});
-    gfx.Paint(top, 55, 15, border);
+    gfx.Circle(dome, 60, 10, border, ArcSpan{5, 3.14});
+    gfx.Paint(dome, 55, 15, border);
 }
 
 void Lizo11::ColdFrontAdvance() {
