@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/console/png.hpp"
@@ -378,14 +379,16 @@ INSTANTIATE_TEST_SUITE_P(Lizo11, EveryRepeat, ::testing::Values(16, 4));
 
 // Every other key at a choice is ignored: the choice stays, the animation
 // behind it goes on, and only C or R ends it.
-TEST(Lizo11Choices, OtherKeysAreIgnoredAtEveryChoice) {
+class OtherKeys : public ::testing::TestWithParam<int> {};
+
+TEST_P(OtherKeys, AreIgnoredAtEveryChoice) {
     const std::string junk = "x 7 <enter> <space> <esc> t m ";
     const std::string keys = KeysOf(1, 7) + "c " + junk + "c " +  // 8
                              "c " + "c c c " + junk + "C " +     // 9, 10
                              "c c c c " + junk + "c " +          // 11
                              "c " + "c " + junk + "C " +         // 12, 13
                              "x 7 <enter> c <space> M x";        // the end prompt: only R or M
-    const auto run = RunLesson("lizo11_other_keys", keys, 16);
+    const auto run = RunLesson("lizo11_other_keys", keys, GetParam());
     ExpectEndsInTheMenu(run);
     for (const std::string_view text :
          {texts::kCyclone.text, texts::kShowers.text, texts::kContinuousRain.text, texts::kShipRecords.text})
@@ -393,9 +396,11 @@ TEST(Lizo11Choices, OtherKeysAreIgnoredAtEveryChoice) {
     EXPECT_EQ(test::TimesDrawn(run.trace, "SEC[]O VERTICAL DA ATMOSFERA"), 1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Lizo11, OtherKeys, ::testing::Values(16, 4));
+
 // Enter, Space, Esc, digits and letters go on at every prompt and end every
 // animation; typed ahead of the drawing, they wait for it in order.
-class AnyKey : public ::testing::TestWithParam<const char*> {};
+class AnyKey : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(AnyKey, GoesOnAtEveryPromptAndTheLessonEndsInTheMenu) {
     const std::vector<std::string> kinds{"<enter>", "<space>", "<esc>", "5", "q", "0", "m", "z"};
@@ -408,14 +413,14 @@ TEST_P(AnyKey, GoesOnAtEveryPromptAndTheLessonEndsInTheMenu) {
         }
     }
     keys += "m x";
-    const std::string gap = GetParam();
-    const auto run = RunLesson("lizo11_any_key_" + gap, keys, 16, {"--key-gap", gap});
+    const auto [gap, colours] = GetParam();
+    const auto run = RunLesson(std::string("lizo11_any_key_") + gap, keys, colours, {"--key-gap", gap});
     ExpectEndsInTheMenu(run);
     for (const ProsePage& page : texts::Pages())
         EXPECT_EQ(test::TimesDrawn(run.trace, page.text), 1) << page.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lizo11, AnyKey, ::testing::Values("0.5", "0.01"));
+INSTANTIATE_TEST_SUITE_P(Lizo11, AnyKey, ::testing::Combine(::testing::Values("0.5", "0.01"), ::testing::Values(16, 4)));
 
 }  // namespace
 }  // namespace nubelia::lizo11
