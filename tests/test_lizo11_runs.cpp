@@ -420,7 +420,12 @@ TEST_P(AnyKey, GoesOnAtEveryPromptAndTheLessonEndsInTheMenu) {
         EXPECT_EQ(test::TimesDrawn(run.trace, page.text), 1) << page.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lizo11, AnyKey, ::testing::Combine(::testing::Values("0.5", "0.01"), ::testing::Values(16, 4)));
+INSTANTIATE_TEST_SUITE_P(Lizo11, AnyKey, ::testing::Combine(::testing::Values("0.5", "0.01"), ::testing::Values(16, 4)),
+                         [](const ::testing::TestParamInfo<AnyKey::ParamType>& info) {
+                             std::string gap = std::get<0>(info.param);
+                             std::replace(gap.begin(), gap.end(), '.', '_');
+                             return "gap" + gap + "_colours" + std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace nubelia::lizo11
