@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lizo11/texts.hpp"
 #include "lessons/lizo13/texts.hpp"
 #include "lessons/lizo5/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
@@ -28,6 +29,7 @@ const std::vector<LessonPages>& Lessons() {
         {"lizo7", nubelia::lizo7::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
         {"lizo9", nubelia::lizo9::texts::Pages},
+        {"lizo11", nubelia::lizo11::texts::Pages},
     };
     return lessons;
 }

@@ -148,6 +148,25 @@ describe('the atmospheric pressure lesson', () => {
       assert.deepEqual(page.problems, []);
       await page.close();
     });
+describe('the air masses lesson', () => {
+  test('its first screen, and the next one after a key, are the headless run\'s pixel for pixel', async () => {
+    const first = reference('airMassFirstPrompt');
+    const next = reference('airMassNextPrompt');
+    // Its title's pauses pass eight times faster; what is drawn is the same.
+    const page = await open(`lizo11.html?seed=${kSeed}&speed=8&trace=1`);
+    await waitForText(page, 'TECLE UMA LETRA PARA CONTINUAR.');
+    await waitUntilWaiting(page);
+    assert.deepEqual(texts(await pageTrace(page)), texts(first.trace));
+    await expectCanvas(page, first.frame(-1));
+
+    await page.keyboard.press('c');
+    await waitForText(page, 'TECLE UMA LETRA PARA CONTINUAR.', 2);
+    await waitUntilWaiting(page);
+    assert.deepEqual(texts(await pageTrace(page)), texts(next.trace));
+    await expectCanvas(page, next.frame(-1));
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
 });
 
 describe('the position-of-the-sun calculator, ?screen=8', () => {

@@ -53,4 +53,8 @@ export const kReferences = {
   // second page of its staircase.
   radiationFirstPrompt: { program: 'lizo7', args: [...seeded, '--keys', ''], status: 3 },
   radiationSecondPage: { program: 'lizo7', args: [...seeded, '--keys', 'c'], status: 3 },
+  // The air masses lesson from its title to its first prompt, and through
+  // it to the next one.
+  airMassFirstPrompt: { program: 'lizo11', args: [...seeded, '--keys', ''], status: 3 },
+  airMassNextPrompt: { program: 'lizo11', args: [...seeded, '--keys', 'c'], status: 3 },
 };
