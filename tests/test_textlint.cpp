@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"line breaks by # overflow", "1#2#3#4#5#6", 190, kLessonText, {"runs"}},
         LintCase{"a lowered character counts", "1#2#3#4$X&", 181, kLessonText, {"runs 3 pixels"}},
         LintCase{"52 cells in the Coriolis lesson", std::string(52, 'X') + "PALAVRA", 190, kLizo4Text, {"inside a word"}},
-        LintCase{"a character outside the table", "TEXTO z", 190, kLessonText, {"does not hold"}}));
+        LintCase{"a character outside the table", "TEXTO z", 190, kLessonText, {"does not hold"}},
+        LintCase{"bars for an absolute value, drawn by entry 70", "SEN |X | = 1", 190, kLessonText, {}}));
 
 TEST(TextLint, NamesThePageLineAndCell) {
     const std::string text = Line("PRIMEIRA") + std::string(50, 'X') + " PALAVRA";
