@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lessons/lizo13/texts.hpp"
+#include "lessons/lizo4/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
 #include "tools/textlint.hpp"
 
@@ -20,6 +21,7 @@ struct LessonPages {
 // Each lesson adds its page table here as it arrives.
 const std::vector<LessonPages>& Lessons() {
     static const std::vector<LessonPages> lessons{
+        {"lizo4", nubelia::lizo4::texts::Pages},
         {"lizo6", nubelia::lizo6::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
     };
