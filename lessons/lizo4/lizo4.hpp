@@ -119,6 +119,7 @@ private:
     Point PutBall();
     // Screen 4's rally of table and ball.
     void TableAndBallRun();
+    void ClearRally();
     // Screen 5's map.
     void BrazilLines(int shift, bool flagColours);
     // Screen 7's two panels.

@@ -57,6 +57,8 @@ constexpr std::string_view kRotationArrows = "nf5ng5d15br220ne5nh5u15";
 // ---- 4. table tennis ----
 
 constexpr int kTableY = 68;
+constexpr int kTableBottom = 111;  // the lowest row of the table's image
+constexpr int kRallyBand = 100;    // the track and the table above it
 constexpr double kBounceDelay = 0.004;
 constexpr double kRallyDelay = 0.001;
 
@@ -245,13 +247,21 @@ int Lizo4::TableTennis() {
     Page(texts::kNotRotatingObserver);
     ShowPrompt(ColourMap(9), ColourMap(11));
     TableAndBallRun();
-    gfx.FillBox(0, 0, 319, 100, 0);
+    ClearRally();
     gfx.FillBox(0, 135, 319, 199, 0);
     Page(texts::kSurfacePassing);
     ShowPrompt(ColourMap(11), ColourMap(1));
     TableAndBallRun();
-    gfx.FillBox(0, 0, 319, 100, 0);
+    ClearRally();
     return 5;
+}
+
+// The track and the table wherever the key stopped it. The table reaches
+// below the band the track is drawn in; clearing the band alone would leave
+// the table's lower rows standing where it stopped.
+void Lizo4::ClearRally() {
+    gfx.FillBox(0, 0, 319, kRallyBand, 0);
+    gfx.FillBox(0, kRallyBand + 1, 319, kTableBottom, 0);
 }
 
 void Lizo4::TableAndBallRun() {
@@ -272,7 +282,7 @@ void Lizo4::TableAndBallRun() {
         if (step.restart) {
             // What is left of the table below the cleared band goes first.
             gfx.Paint(step.fillSeed.x, step.fillSeed.y, 0, 0);
-            gfx.FillBox(0, 0, 319, 100, 0);
+            gfx.FillBox(0, 0, 319, kRallyBand, 0);
         }
     });
 }
