@@ -6,6 +6,7 @@
 
 #include "engine/console/console.hpp"
 #include "lessons/lizo4/data.hpp"
+#include "lessons/lizo4/globe.hpp"
 #include "lessons/lizo4/lizo4.hpp"
 
 namespace nubelia::lizo4 {
@@ -15,15 +16,6 @@ namespace {
 constexpr std::string_view kContinueText = "TECLE UMA LETRA PARA CONTINUAR.";
 // The tone of the table tennis ball: a click that lasts one clock tick.
 constexpr double kToneHz = 255;
-
-// ---- the globe ----
-constexpr int kGlobeX = 152, kGlobeY = 60, kGlobeRadius = 45;
-// Where the land is painted, and the ocean, from the globe's left edge as
-// the continent is placed (dx). A third seed in the north, at (136, 30),
-// lies outside the continent's open outline and would flood the ocean: it
-// is not painted.
-constexpr Point kLandSeeds[] = {{160, 65}, {193, 50}};
-constexpr Point kOceanSeed{140, 65};
 
 }  // namespace
 
@@ -99,19 +91,8 @@ void Lizo4::AxesFigure(int x, int y, int colour) {
 }
 
 void Lizo4::GlobeWithContinent(int dx) {
-    const int coast = ColourMap(2);
-    const auto points = ContinentPoints();
-    Point from{kContinentStart.x + dx, kContinentStart.y};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point to{points[i].x + dx, points[i].y};
-        gfx.Line(from.x, from.y, to.x, to.y, i == kContinentHiddenSegmentEnd ? 0 : coast);
-        from = to;
-    }
-    gfx.Circle(kGlobeX + dx, kGlobeY, kGlobeRadius, coast);
-    const int land = CgaMode() ? ColourMap(2) : ColourMap(10);
-    for (const Point seed : kLandSeeds) gfx.Paint(seed.x + dx, seed.y, land, coast);
-    gfx.Paint(kOceanSeed.x + dx, kOceanSeed.y, ColourMap(9), coast);
-    gfx.Circle(kGlobeX + dx, kGlobeY, kGlobeRadius, ColourMap(9));
+    // In four colours the land takes the coast's colour.
+    DrawGlobeWithContinent(gfx, dx, {ColourMap(2), CgaMode() ? ColourMap(2) : ColourMap(10), ColourMap(9)});
 }
 
 void Lizo4::HorizonPlane() {

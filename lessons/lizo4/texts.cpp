@@ -278,10 +278,10 @@ const ProsePage kPurelyInertial = Page("kPurelyInertial",
     "DE UM REFERENCIAL EM ROTA[]O.                       ", kSecondParagraphTop);
 
 const ProsePage kVectorProduct = Page("kVectorProduct",
-    "O SINAL NEGATIVO E A REGRA DA M]O DIREITA DO        "
-    "PRODUTO VETORIAL MOSTRAM QUE CaDESVIA O CORPO PARA  "
-    "A DIREITA DA SUA VELOCIDADE NO HEMISFE'RIO NORTE E   "
-    "PARA A ESQUERDA NO HEMISFE'RIO SUL,", kSecondParagraphTop);
+    "O SINAL NEGATIVO E A REGRA DA M]O DIREITA, APLICADA "
+    "AO PRODUTO VETORIAL, MOSTRAM QUE CaDESVIA O CORPO   "
+    "PARA A DIREITA DA SUA VELOCIDADE NO HEMISFE'RIO      "
+    "NORTE E PARA A ESQUERDA NO SUL,", kSecondParagraphTop);
 
 // ---- 12. The horizontal component ----
 
