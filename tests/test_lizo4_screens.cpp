@@ -135,9 +135,9 @@ TEST(Lizo4Animations, AfterTheRepeatTheBallGoesOnFromWhereItStopped) {
 
 // ---- screen 3: the ruler and the pencil ----
 
-class Disc : public ::testing::TestWithParam<int> {};
+class Lizo4Disc : public ::testing::TestWithParam<int> {};
 
-TEST_P(Disc, TheRulerThePencilsTracesAndTheArrowsTurningWithTheRadius) {
+TEST_P(Lizo4Disc, TheRulerThePencilsTracesAndTheArrowsTurningWithTheRadius) {
     const int colours = GetParam();
     const bool four = colours == 4;
     const auto run = RunScreen("disc", 3, "c c c c", colours);
@@ -176,13 +176,13 @@ TEST_P(Disc, TheRulerThePencilsTracesAndTheArrowsTurningWithTheRadius) {
         EXPECT_EQ(At(compared, p.x, p.y), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothColourModes, Disc, ::testing::Values(16, 4));
+INSTANTIATE_TEST_SUITE_P(BothColourModes, Lizo4Disc, ::testing::Values(16, 4));
 
 // ---- screen 4: table tennis ----
 
-class Table : public ::testing::TestWithParam<int> {};
+class Lizo4Table : public ::testing::TestWithParam<int> {};
 
-TEST_P(Table, HasItsOutlineAndNetInFourColoursAndLeavesNothingBehind) {
+TEST_P(Lizo4Table, HasItsOutlineAndNetInFourColoursAndLeavesNothingBehind) {
     const int colours = GetParam();
     const bool four = colours == 4;
     // The ball's page; six seconds of the rally, then its second run.
@@ -217,7 +217,7 @@ TEST_P(Table, HasItsOutlineAndNetInFourColoursAndLeavesNothingBehind) {
     EXPECT_GT(Count(again, table, 60, 115, 100, 140), 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothColourModes, Table, ::testing::Values(16, 4));
+INSTANTIATE_TEST_SUITE_P(BothColourModes, Lizo4Table, ::testing::Values(16, 4));
 
 // ---- screen 5: Brazil ----
 
@@ -311,9 +311,9 @@ TEST(Lizo4Globe, InFourColoursShowsOceanAndLandOnEveryScreenWithIt) {
 
 // ---- screen 13: the sinks ----
 
-class Sinks : public ::testing::TestWithParam<int> {};
+class Lizo4Sinks : public ::testing::TestWithParam<int> {};
 
-TEST_P(Sinks, AreFilledInSixteenColoursOnly) {
+TEST_P(Lizo4Sinks, AreFilledInSixteenColoursOnly) {
     const int colours = GetParam();
     const bool four = colours == 4;
     const auto run = RunScreen("sink_fills", 13, "c", colours);
@@ -321,13 +321,13 @@ TEST_P(Sinks, AreFilledInSixteenColoursOnly) {
     const IndexedPng frame = FrameOf(run, 0);
     for (const int y : {kNorthSinkY, kSouthSinkY}) {
         EXPECT_EQ(At(frame, 80, y + 15), four ? 0 : 7) << "the water";
-        EXPECT_EQ(At(frame, 80, y), four ? 0 : 3) << "the drain";
+        EXPECT_EQ(At(frame, 82, y), four ? 0 : 3) << "the drain's rim";
         EXPECT_EQ(At(frame, 25, y - 26), four ? 2 : 9) << "around the sink";
         EXPECT_EQ(At(frame, 139, y + 26), four ? 2 : 9) << "around the sink";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothColourModes, Sinks, ::testing::Values(16, 4));
+INSTANTIATE_TEST_SUITE_P(BothColourModes, Lizo4Sinks, ::testing::Values(16, 4));
 
 // Polar places of a sink's pixels: the angle on the screen (y downwards, so
 // a growing angle turns clockwise) and the distance from the drain relative
@@ -384,7 +384,7 @@ double VortexWinding(const std::vector<Polar>& pixels) {
     return n > 0 ? sum / n : 0;
 }
 
-TEST_P(Sinks, TurnClockwiseInTheSouthAndCounterClockwiseInTheNorth) {
+TEST_P(Lizo4Sinks, TurnClockwiseInTheSouthAndCounterClockwiseInTheNorth) {
     const int colours = GetParam();
     const int water = colours == 4 ? 1 : 11;
     const auto run = RunScreen("sink_sense", 13, "c c c c", colours);
