@@ -257,8 +257,8 @@ const ProsePage kVelocityComponents = Page("kVelocityComponents",
 // ---- 11. The vector formula ----
 
 const ProsePage kFormulaTerms = Page("kFormulaTerms",
-    "ONDE M E' A MASSA DO CORPO, ea, A VELOCIDADE ANGULAR "
-    "DA TERRA, E Va, A DO CORPO NO REFERENCIAL LOCAL:    ", kFormulaTermsTop, kFormulaTermsBottom);
+    "ONDE M E' A MASSA DO CORPO E OS VETORES eaE VaS]O A  "
+    "VELOCIDADE ANGULAR DA TERRA E A DO CORPO:           ", kFormulaTermsTop, kFormulaTermsBottom);
 
 const ProsePage kUnitVectorsIJK = Page("kUnitVectorsIJK",
     "Ia, JaE KaS]O OS VETORES UNITA'RIOS DE X (LESTE), Y  "
