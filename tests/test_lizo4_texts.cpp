@@ -143,6 +143,34 @@ TEST(Lizo4Texts, EveryPageKeepsTheNotation) {
     }
 }
 
+// A page's words with the blanks that pad its lines folded into one.
+std::string Words(std::string_view text) {
+    std::string words;
+    for (const char c : text)
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    return words;
+}
+
+// The pages say what their figures show: the disc turns clockwise, so the
+// trace goes to the left of the pencil, as in the southern hemisphere; the
+// aeroplane flying north from X arrives west of Y, its destination, and
+// flying south from Y arrives east of X; the water turns clockwise in the
+// south.
+TEST(Lizo4Texts, ThePagesSayWhatTheFiguresShow) {
+    const struct {
+        const ProsePage* page;
+        const char* says;
+    } cases[] = {
+        {&texts::kTwoObservers, "DESVIADO PARA A ESQUERDA, COMO OCORRE NO HEMISFE'RIO SUL."},
+        {&texts::kResultant, "CHEGA A Z, A OESTE DE Y, O SEU DESTINO."},
+        {&texts::kDifferentSpeeds, "FICA PARA TRA'S, A OESTE."},
+        {&texts::kSecondCase, "CHEGA A Z, A LESTE DE X"},
+        {&texts::kCirculationSense, "NO HEMISFE'RIO SUL O DESVIO E' PARA A ESQUERDA E A A'GUA GIRA NO SENTIDO HORA'RIO."},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(Words(c.page->text).find(c.says), std::string::npos) << c.page->name << ": " << Words(c.page->text);
+}
+
 // Screen 9 draws the pi where its page ends, and the units 8 pixels
 // further on.
 TEST(Lizo4Texts, TheAngularVelocityPageEndsWhereThePiGoes) {
