@@ -242,11 +242,11 @@ const ProsePage kComponentsSplit = Page("kComponentsSplit",
 // ---- 10. Components ----
 
 const ProsePage kOmegaComponents = Page("kOmegaComponents",
-    "NO REFERENCIAL LOCAL, A COMPONENTE ZONAL DE ea(EIXO "
-    "X) E' NULA; A MERIDIONAL (EIXO Y) E' e COS(b); E A    "
-    "VERTICAL (EIXO Z) E' e SEN(b), ONDE b E' A LATITUDE   "
-    "DO LUGAR. EM NOTA[]O VETORIAL, O VETOR eaSE ESCREVE "
-    "COMO NO ALTO DA TELA.                               ", kSecondParagraphTop);
+    "NO REFERENCIAL LOCAL, A COMPONENTE ZONAL DE         "
+    "ea(EIXO X) E' NULA; A MERIDIONAL (EIXO Y) E'          "
+    "e COS(b); E A VERTICAL (EIXO Z) E' e SEN(b), ONDE b  "
+    "E' A LATITUDE DO LUGAR. EM NOTA[]O VETORIAL, O VETOR "
+    "eaSE ESCREVE COMO NO ALTO DA TELA.                  ", kSecondParagraphTop);
 
 const ProsePage kVelocityComponents = Page("kVelocityComponents",
     "DA MESMA FORMA, A VELOCIDADE VaDE UM CORPO QUE SE   "
