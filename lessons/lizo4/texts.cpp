@@ -261,8 +261,8 @@ const ProsePage kFormulaTerms = Page("kFormulaTerms",
     "VELOCIDADE ANGULAR DA TERRA E A DO CORPO:           ", kFormulaTermsTop, kFormulaTermsBottom);
 
 const ProsePage kUnitVectorsIJK = Page("kUnitVectorsIJK",
-    "Ia, JaE KaS]O OS VETORES UNITA'RIOS DE X (LESTE), Y  "
-    "(NORTE) E Z (ZE^NITE), E * E' O PRODUTO VETORIAL.     ", kUnitVectorsTop, kFormulaBoxBottom);
+    "Ia, JaE KaS]O OS VETORES UNITA'RIOS DE X (LESTE),    "
+    "Y (NORTE) E Z (ZE^NITE), E * E' O PRODUTO VETORIAL.   ", kUnitVectorsTop, kFormulaBoxBottom);
 
 const ProsePage kNoWork = Page("kNoWork",
     "PELA DEFINI[]O DO PRODUTO VETORIAL, A FOR[A DE      "
@@ -295,9 +295,9 @@ const ProsePage kHorizontalMagnitude = Page("kHorizontalMagnitude",
 
 const ProsePage kSymbols = Page("kSymbols",
     "ONDE V E' A VELOCIDADE HORIZONTAL DO CORPO, e E' A    "
-    "VELOCIDADE ANGULAR DA TERRA (CERCA DE 7,3*10&-5$      "
-    "RAD/S) E b E' A LATITUDE, NEGATIVA NO SUL: DAI' O     "
-    "VALOR ABSOLUTO.#"
+    "VELOCIDADE ANGULAR DA TERRA (CERCA DE               "
+    "7,3*10&-5$ RAD/S) E b E' A LATITUDE, NEGATIVA NO SUL:  "
+    "DAI' O VALOR ABSOLUTO.#"
     "#", kSymbolsTop, kZeroAtEquatorTop);
 
 const ProsePage kZeroAtEquator = Page("kZeroAtEquator",
