@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"52 cells in the Coriolis lesson", std::string(52, 'X') + "PALAVRA", 190, kLizo4Text, {"inside a word"}},
         LintCase{"a character outside the table", "TEXTO z", 190, kLessonText, {"does not hold"}},
         LintCase{"an accent on a consonant", "O VAPOR D' AGUA", 190, kLessonText, {"no vowel"}},
-        LintCase{"an apostrophe of the notation", "O VAPOR D 'A'GUA", 190, kLessonText, {}}));
+        LintCase{"an apostrophe of the notation", "O VAPOR D 'A'GUA", 190, kLessonText, {}},
+        LintCase{"bars for an absolute value, drawn by entry 70", "SEN |X | = 1", 190, kLessonText, {}}));
 
 TEST(TextLint, NamesThePageLineAndCell) {
     const std::string text = Line("PRIMEIRA") + std::string(50, 'X') + " PALAVRA";

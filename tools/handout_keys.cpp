@@ -18,6 +18,9 @@ constexpr TeacherKeys kTable[] = {
     // The explanatory screens, a place and a date for the calculator, its
     // results and sky chart, to its end menu, which takes 1 to 4 only.
     {"lizo6", "POSICIONAMENTO DO SOL", "c*32 \"RECIFE\" \"-8.03\" \"2026\" \"6\" \"21\" c c c c"},
+    // Every page and animation of the Coriolis lesson, C at its "repeat or
+    // continue?", to its end screen, which takes R or T only.
+    {"lizo4", "ACELERA[]O DE CORIOLIS", "c*42 c c c c"},
     // The air temperature lesson's screens, a place for its estimator of
     // monthly means, N at its "another place?" (which takes S or N only),
     // the closing screens, to its end screen, which takes R or T only.

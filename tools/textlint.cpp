@@ -39,7 +39,9 @@ public:
             }
             const bool overlay = IsOverlay(c, page_.rules);
             if (overlay && justWrapped_) Problem("an accent or overlay stands at the start of a line, away from its letter");
-            if (c < 0 || c > 80) Problem(std::string("a character the glyph table does not hold: '") + text[i] + "'");
+            // '|' has no entry of its own: the renderer draws it with entry 70.
+            const bool held = (c >= 0 && c <= 80) || c == 92;
+            if (!held) Problem(std::string("a character the glyph table does not hold: '") + text[i] + "'");
             if (overlay) x_ -= kCell;
             if (!IsBlank(text[i])) lowest_ = std::max(lowest_, y_);
             x_ += kCell;

@@ -9,6 +9,7 @@
 #include "lessons/lizo11/texts.hpp"
 #include "lessons/lizo13/texts.hpp"
 #include "lessons/lizo5/texts.hpp"
+#include "lessons/lizo4/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
 #include "lessons/lizo9/texts.hpp"
 #include "lessons/lizo7/texts.hpp"
@@ -25,6 +26,7 @@ struct LessonPages {
 const std::vector<LessonPages>& Lessons() {
     static const std::vector<LessonPages> lessons{
         {"lizo5", nubelia::lizo5::texts::Pages},
+        {"lizo4", nubelia::lizo4::texts::Pages},
         {"lizo6", nubelia::lizo6::texts::Pages},
         {"lizo7", nubelia::lizo7::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},

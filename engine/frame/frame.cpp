@@ -122,6 +122,17 @@ void Lesson::ContinuePrompt() {
 
 void Lesson::ClearLowerArea() { gfx.FillBox(0, 133, 319, 199, 0); }
 
+void Lesson::ShowRepeatOrContinue(int boxColour, int letterColour, int wordColour) {
+    gfx.Box(80, 188, 235, 199, boxColour);
+    DrawTextAt(85, 191, letterColour, "R");
+    text.colour = wordColour;
+    DrawText("EPETIR  OU  ");
+    text.colour = letterColour;
+    DrawText("C");
+    text.colour = wordColour;
+    DrawText("ONTINUAR ?");
+}
+
 void Lesson::StartMenu() {
     console.StartProgram(kMenuProgram);
     // Still here: the menu program is missing. Say so and let the learner

@@ -107,6 +107,10 @@ protected:
     void Blink(const std::function<void(int)>& draw, double delay);
     void ContinuePrompt();
     void ClearLowerArea();
+    // The choice "REPETIR  OU  CONTINUAR ?" in its box at the foot of the
+    // screen, the R and the C picked out in a colour of their own; the
+    // lesson then waits for one of the two letters.
+    void ShowRepeatOrContinue(int boxColour, int letterColour, int wordColour);
     // Starts the menu program; returns only if it could not be started,
     // after saying so on the screen.
     void StartMenu();

@@ -237,14 +237,7 @@ void Lizo6::DailyMotion() {
     };
     animate();
 
-    gfx.Box(80, 188, 235, 199, ColourMap(14));
-    DrawTextAt(85, 191, ColourMap(15), "R");
-    text.colour = ColourMap(9);
-    DrawText("EPETIR  OU  ");
-    text.colour = ColourMap(15);
-    DrawText("C");
-    text.colour = ColourMap(9);
-    DrawText("ONTINUAR ?");
+    ShowRepeatOrContinue(ColourMap(14), ColourMap(15), ColourMap(9));
     while (WaitLetter("RC") == 'R') {
         gfx.FillBox(270, 60, 310, 97, 0);  // the sun where it set
         gfx.FillBox(kShadowStripFrom.x, kShadowStripFrom.y, kShadowStripTo.x, kShadowStripTo.y, ColourMap(10));

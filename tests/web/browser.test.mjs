@@ -74,7 +74,7 @@ describe('the menu', () => {
     const ref = reference('menuNotInstalled');
     const page = await open(`zenitro.html?seed=${kSeed}&trace=1`);
     await menuReady(page, reference('menu16'));
-    await page.keyboard.press('e');
+    await page.keyboard.press('a');
     await waitForText(page, 'LI[]O N]O INSTALADA');
     await expectCanvas(page, ref.frame(-1), [kMenuLamp]);
     assert.match(page.url(), /\/zenitro\.html\?/);
@@ -167,6 +167,50 @@ describe('the air masses lesson', () => {
     assert.deepEqual(page.problems, []);
     await page.close();
   });
+describe('the Coriolis lesson', () => {
+  test('E opens its page; its title is the headless run\'s, and its first screen goes through its first prompt',
+    async () => {
+      const title = reference('coriolisTitle');
+      const first = reference('coriolisFirstPrompt');
+      const page = await open(`zenitro.html?seed=${kSeed}&trace=1`);
+      await menuReady(page, reference('menu16'));
+      await page.keyboard.press('e');
+      await page.waitForURL(/\/lizo4\.html\?/);
+      const titleTexts = texts(title.trace);
+      await waitForTextCount(page, titleTexts.length);
+      await expectCanvas(page, title.frame(-1));
+      assert.deepEqual(texts(await pageTrace(page)), titleTexts, 'the title was still on the canvas');
+
+      // The ball circles until a key: the key taken, the next page and its
+      // prompt follow, and the texts are the headless run's.
+      const firstTexts = texts(first.trace);
+      const firstPrompt = firstTexts.findIndex((t) => t.text === 'TECLE UMA LETRA PARA CONTINUAR.');
+      await waitForTextCount(page, firstPrompt + 1);
+      await page.keyboard.press('c');
+      await waitForTextCount(page, firstTexts.length);
+      assert.deepEqual(texts(await pageTrace(page)), firstTexts);
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
+
+  for (const colours of [16, 4]) {
+    test(`?screen=2&colours=${colours}: its first screen and the choice after one prompt are the headless runs'`,
+      async () => {
+        const atPrompt = reference(`coriolisLocalFrame${colours}`);
+        const atChoice = reference(`coriolisChoice${colours}`);
+        const page = await open(`lizo4.html?screen=2&colours=${colours}&seed=${kSeed}&trace=1`);
+        await waitUntilWaiting(page);
+        await expectCanvas(page, atPrompt.frame(-1));
+        assert.deepEqual(texts(await pageTrace(page)), texts(atPrompt.trace));
+        await page.keyboard.press('c');
+        await waitForText(page, 'ONTINUAR ?');
+        await waitUntilWaiting(page);
+        await expectCanvas(page, atChoice.frame(-1));
+        assert.deepEqual(texts(await pageTrace(page)), texts(atChoice.trace));
+        assert.deepEqual(page.problems, []);
+        await page.close();
+      });
+  }
 });
 
 describe('the position-of-the-sun calculator, ?screen=8', () => {

@@ -24,10 +24,10 @@ const temperatureScript = kTemperatureAnswers.map((a) => `"${a}" <enter>`).join(
 
 export const kReferences = {
   // The menu as it waits for a letter, in both modes; and with the note on a
-  // lesson that is not installed (E: lizo4).
+  // lesson that is not installed (A: lizo1, which the series does not deliver).
   menu16: { program: 'zenitro', args: [...seeded, '--keys', ''], status: 3 },
   menu4: { program: 'zenitro', args: [...seeded, '--colours', '4', '--keys', ''], status: 3 },
-  menuNotInstalled: { program: 'zenitro', args: [...seeded, '--keys', 'e'], status: 3 },
+  menuNotInstalled: { program: 'zenitro', args: [...seeded, '--keys', 'a'], status: 3 },
   // The cloud physics lesson's title: still on the screen when 3 virtual
   // seconds have passed (its pauses last until about 7.5).
   cloudTitle: { program: 'lizo13', args: [...seeded, '--max-time', '3'], status: 4 },
@@ -37,6 +37,17 @@ export const kReferences = {
   // The daily motion of the sun, up to its first prompt: drawing with no
   // pause in it, paced by its modelled cost alone.
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
+  // The Coriolis lesson's title, still on the screen at 3 virtual seconds
+  // (its pauses last until about 6.5); and its first screen, whose ball
+  // circles until a key, through its first prompt.
+  coriolisTitle: { program: 'lizo4', args: [...seeded, '--max-time', '3'], status: 4 },
+  coriolisFirstPrompt: { program: 'lizo4', args: [...seeded, '--keys', 'c'], status: 3 },
+  // Its second screen, straight from --screen 2, in both modes: at its first
+  // prompt, and through it to the repeat-or-continue choice.
+  coriolisLocalFrame16: { program: 'lizo4', args: [...seeded, '--screen', '2', '--keys', ''], status: 3 },
+  coriolisChoice16: { program: 'lizo4', args: [...seeded, '--screen', '2', '--keys', 'c'], status: 3 },
+  coriolisLocalFrame4: { program: 'lizo4', args: [...seeded, '--screen', '2', '--colours', '4', '--keys', ''], status: 3 },
+  coriolisChoice4: { program: 'lizo4', args: [...seeded, '--screen', '2', '--colours', '4', '--keys', 'c'], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
   // The atmospheric pressure lesson at its first prompt, and past it.

@@ -1,0 +1,222 @@
+// The prose of the Coriolis lesson: every page laid out as the renderer
+// will, declared once, in the series' notation, and placed where the texts
+// that go on from it or come after it expect it to end.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "engine/draw/graphics.hpp"
+#include "engine/text/text.hpp"
+#include "lessons/lizo4/texts.hpp"
+#include "tests/support/prose_checks.hpp"
+#include "tools/textlint.hpp"
+
+namespace nubelia::lizo4 {
+namespace {
+
+using test::Declared;
+
+const Declared kDeclared[] = {
+    {"kInertialFrames", &texts::kInertialFrames},
+    {"kRelativeVelocity", &texts::kRelativeVelocity},
+    {"kNoAbsoluteFrame", &texts::kNoAbsoluteFrame},
+    {"kSeenFromFrame", &texts::kSeenFromFrame},
+    {"kNewtonNotDirect", &texts::kNewtonNotDirect},
+    {"kLocalFrame", &texts::kLocalFrame},
+    {"kUnitVectors", &texts::kUnitVectors},
+    {"kFixedDisc", &texts::kFixedDisc},
+    {"kDiscRotates", &texts::kDiscRotates},
+    {"kTwoObservers", &texts::kTwoObservers},
+    {"kUndesirableEffects", &texts::kUndesirableEffects},
+    {"kTableTennis", &texts::kTableTennis},
+    {"kNotRotatingObserver", &texts::kNotRotatingObserver},
+    {"kSurfacePassing", &texts::kSurfacePassing},
+    {"kBodyOverAtlantic", &texts::kBodyOverAtlantic},
+    {"kSurfaceMovesEast", &texts::kSurfaceMovesEast},
+    {"kObserverMoves", &texts::kObserverMoves},
+    {"kStraightForInertial", &texts::kStraightForInertial},
+    {"kCurvedForRotating", &texts::kCurvedForRotating},
+    {"kTangentialSpeeds", &texts::kTangentialSpeeds},
+    {"kSpeedFalls", &texts::kSpeedFalls},
+    {"kParallelRadius", &texts::kParallelRadius},
+    {"kSpeedFormula", &texts::kSpeedFormula},
+    {"kTwoEffects", &texts::kTwoEffects},
+    {"kResultant", &texts::kResultant},
+    {"kDifferentSpeeds", &texts::kDifferentSpeeds},
+    {"kSecondCase", &texts::kSecondCase},
+    {"kCoriolisForce", &texts::kCoriolisForce},
+    {"kBothHemispheres", &texts::kBothHemispheres},
+    {"kAngularVelocity", &texts::kAngularVelocity},
+    {"kComponentsSplit", &texts::kComponentsSplit},
+    {"kOmegaComponents", &texts::kOmegaComponents},
+    {"kVelocityComponents", &texts::kVelocityComponents},
+    {"kFormulaTerms", &texts::kFormulaTerms},
+    {"kUnitVectorsIJK", &texts::kUnitVectorsIJK},
+    {"kNoWork", &texts::kNoWork},
+    {"kPurelyInertial", &texts::kPurelyInertial},
+    {"kVectorProduct", &texts::kVectorProduct},
+    {"kHorizontalMagnitude", &texts::kHorizontalMagnitude},
+    {"kSymbols", &texts::kSymbols},
+    {"kZeroAtEquator", &texts::kZeroAtEquator},
+    {"kStillSinks", &texts::kStillSinks},
+    {"kParticlesDeflected", &texts::kParticlesDeflected},
+    {"kCirculationSense", &texts::kCirculationSense},
+    {"kVortexForms", &texts::kVortexForms},
+};
+
+// Where the renderer's pen ends after a text, from where it starts: the
+// glyphs' shapes do not move it, so empty ones will do.
+TextState PenAfter(std::string_view s, double x, double y) {
+    Surface surface;
+    Graphics gfx(surface, nullptr);
+    const GlyphTable glyphs{};
+    TextState text;
+    text.x = x;
+    text.y = y;
+    DrawText(gfx, glyphs, text, kLizo4Text, s);
+    return text;
+}
+
+TEST(Lizo4Texts, EveryPageLaysOutCleanly) {
+    for (const LintProblem& problem : LintPages(texts::Pages())) ADD_FAILURE() << Describe(problem);
+}
+
+TEST(Lizo4Texts, PagesHoldsEveryDeclaredPageOnce) { test::ExpectEveryDeclaredPageOnce(texts::Pages(), kDeclared); }
+
+// The two paragraph entries: four lines from y 138 or five from y 128
+// above the prompt at 190; every page is laid out for the 52-cell line.
+TEST(Lizo4Texts, EveryPageIsWrittenForItsAreaAndTheLessonsLine) {
+    for (const ProsePage& p : texts::Pages()) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.x, 0);
+        EXPECT_EQ(p.rules.wrapAfter, kLizo4Text.wrapAfter);
+        EXPECT_EQ(p.rules.arrowOverlay, kLizo4Text.arrowOverlay);
+        EXPECT_LE(p.bottom, 190);
+        const TextState end = PenAfter(p.text, p.x, p.y);
+        const int lastLine = static_cast<int>(end.x == 0 ? end.y - 12 : end.y);
+        if (p.y == 138) {
+            EXPECT_LE(lastLine, 138 + 3 * 12);
+        }
+        if (p.y == 128) {
+            EXPECT_LE(lastLine, 128 + 4 * 12);
+        }
+    }
+    // The unit vectors end above the box of the repeat-or-continue choice.
+    EXPECT_EQ(texts::kUnitVectors.bottom, 188);
+}
+
+// Mistakes the glyph table cannot see: an accent over a consonant or a
+// blank, a tilde letter written after the vowel it already is, a lowering
+// or raising left open; and lower case other than the lesson's symbols:
+// b the latitude, e the angular velocity, a the arrow over a vector's
+// letter, j a bullet, and f the pi of the one page that has it.
+TEST(Lizo4Texts, EveryPageKeepsTheNotation) {
+    for (const ProsePage& p : texts::Pages()) {
+        SCOPED_TRACE(p.name);
+        int shift = 0;
+        for (std::size_t i = 0; i < p.text.size(); ++i) {
+            const char c = p.text[i];
+            const char before = i > 0 ? p.text[i - 1] : ' ';
+            if (const std::string_view vowels = test::VowelsTaking(c); !vowels.empty()) {
+                EXPECT_NE(vowels.find(before), std::string_view::npos) << "'" << c << "' " << test::Around(p.text, i);
+            }
+            if (c == ']' || c == '\\') {
+                EXPECT_FALSE(before == 'A' || before == 'O') << "a vowel before its tilde letter " << test::Around(p.text, i);
+            }
+            if (c >= 'a' && c <= 'z') {
+                EXPECT_NE(std::string_view("abefj").find(c), std::string_view::npos) << "'" << c << "' at " << i;
+                if (c == 'a') {
+                    EXPECT_TRUE((before >= 'A' && before <= 'Z') || before == 'e') << "an arrow over " << test::Around(p.text, i);
+                }
+                if (c == 'f') {
+                    EXPECT_EQ(p.name, "kSpeedFormula") << "pi on a page that does not swap it in";
+                    EXPECT_EQ(before, ' ') << "pi is drawn over the blank before it";
+                }
+            }
+            if (c == '$') ++shift;
+            if (c == '&') --shift;
+        }
+        EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
+    }
+}
+
+// A page's words with the blanks that pad its lines folded into one.
+std::string Words(std::string_view text) {
+    std::string words;
+    for (const char c : text)
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    return words;
+}
+
+// The pages say what their figures show: the disc turns clockwise, so the
+// trace goes to the left of the pencil, as in the southern hemisphere; the
+// aeroplane flying north from X arrives west of Y, its destination, and
+// flying south from Y arrives east of X; the water turns clockwise in the
+// south.
+TEST(Lizo4Texts, ThePagesSayWhatTheFiguresShow) {
+    const struct {
+        const ProsePage* page;
+        const char* says;
+    } cases[] = {
+        {&texts::kTwoObservers, "DESVIADO PARA A ESQUERDA, COMO OCORRE NO HEMISFE'RIO SUL."},
+        {&texts::kResultant, "CHEGA A Z, A OESTE DE Y, O SEU DESTINO."},
+        {&texts::kDifferentSpeeds, "FICA PARA TRA'S, A OESTE."},
+        {&texts::kSecondCase, "CHEGA A Z, A LESTE DE X"},
+        {&texts::kCirculationSense, "NO HEMISFE'RIO SUL O DESVIO E' PARA A ESQUERDA E A A'GUA GIRA NO SENTIDO HORA'RIO."},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(Words(c.page->text).find(c.says), std::string::npos) << c.page->name << ": " << Words(c.page->text);
+}
+
+// Screen 9 draws the pi where its page ends, and the units 8 pixels
+// further on.
+TEST(Lizo4Texts, TheAngularVelocityPageEndsWhereThePiGoes) {
+    const ProsePage& page = texts::kAngularVelocity;
+    const TextState end = PenAfter(page.text, page.x, page.y);
+    EXPECT_EQ(end.x, 36);
+    EXPECT_EQ(end.y, 162);
+    const TextState units = PenAfter(texts::kAngularVelocityUnits, end.x + 8, end.y);
+    EXPECT_EQ(units.y, 162) << "the units wrap";
+}
+
+// Screen 11 goes on from the last line of its page on the vector product.
+TEST(Lizo4Texts, TheVectorProductPageLeavesRoomForWhatGoesOnFromIt) {
+    const ProsePage& page = texts::kVectorProduct;
+    const TextState end = PenAfter(page.text, page.x, page.y);
+    ASSERT_GT(end.x, 0);
+    const TextState after = PenAfter(texts::kAsMentioned, end.x, end.y);
+    EXPECT_EQ(after.y, end.y) << "the continuation wraps";
+}
+
+// The texts of screens 11 and 12 are placed one after another: each page
+// states where the text before it ends, and the last ends inside its box.
+TEST(Lizo4Texts, PagesThatGoOnFromTheLastTextStartWhereItEnds) {
+    // Screen 11: the page on the terms, two full lines; the two vectors 14
+    // under the line after it and each other; the unit vectors 10 lower.
+    const TextState terms = PenAfter(texts::kFormulaTerms.text, 0, texts::kFormulaTerms.y);
+    EXPECT_EQ(terms.x, 0);
+    EXPECT_EQ(texts::kUnitVectorsIJK.y, static_cast<int>(terms.y) + 14 + 14 + 10);
+    EXPECT_EQ(texts::kUnitVectorsIJK.bottom, 122);
+    // Screen 12: three texts, each from where the last one left the pen.
+    const TextState magnitude = PenAfter(texts::kHorizontalMagnitude.text, 0, texts::kHorizontalMagnitude.y);
+    EXPECT_EQ(magnitude.x, 0);
+    EXPECT_EQ(texts::kSymbols.y, static_cast<int>(magnitude.y));
+    const TextState symbols = PenAfter(texts::kSymbols.text, 0, magnitude.y);
+    EXPECT_EQ(symbols.x, 0);
+    EXPECT_EQ(texts::kZeroAtEquator.y, static_cast<int>(symbols.y));
+    EXPECT_EQ(texts::kZeroAtEquator.bottom, 188);
+}
+
+// Screen 11 draws the work formula 4 pixels under the line after its page,
+// above the prompt at 190.
+TEST(Lizo4Texts, TheWorkFormulaFitsUnderItsPage) {
+    const TextState end = PenAfter(texts::kNoWork.text, 0, texts::kNoWork.y);
+    EXPECT_EQ(end.x, 0);
+    EXPECT_LE(end.y + 4 + 6, 190);
+}
+
+}  // namespace
+}  // namespace nubelia::lizo4
