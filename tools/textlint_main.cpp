@@ -8,6 +8,7 @@
 
 #include "lessons/lizo13/texts.hpp"
 #include "lessons/lizo6/texts.hpp"
+#include "lessons/lizo8/texts.hpp"
 #include "tools/textlint.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ struct LessonPages {
 const std::vector<LessonPages>& Lessons() {
     static const std::vector<LessonPages> lessons{
         {"lizo6", nubelia::lizo6::texts::Pages},
+        {"lizo8", nubelia::lizo8::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
     };
     return lessons;

@@ -56,16 +56,6 @@ float MixingRatio(float e, float P) { return kEpsilon * e / (P - e); }
 
 float LatentHeat(float t) { return kLatent0 - kLatentFall * t; }
 
-// The balance of heat at a trial wet bulb t: zero where the heat the air
-// gives up cooling to t evaporates just the water that saturates it there.
-float HeatBalance(float P, float r, float L, float cw, float t) {
-    const float est = SatPressure(t);
-    const float rt = MixingRatio(est, P);
-    const float ratio = (kDryAirHeat + kVapourHeat * r) / (kDryAirHeat + kVapourHeat * rt);
-    const float Lt = LatentHeat(t);
-    return std::log(Lt / L) - (kVapourHeat - cw) * std::log(ratio) * kOverVapourHeat;
-}
-
 std::string Line(const char* label, float value, const char* unit) {
     return std::string(label) + NumberText(value) + unit;
 }
@@ -89,6 +79,14 @@ float WaterSpecificHeat(float T) {
     const double cw = 1.010089 - 0.000983159 * t + 1.265739E-05 * t * t - 3.95977E-08 * t * t * t +
                       1.688797E-08 * t * t * t * t - 3.09177E-10 * t * t * t * t * t;
     return static_cast<float>(cw);
+}
+
+float HeatBalance(float P, float r, float L, float cw, float t) {
+    const float est = SatPressure(t);
+    const float rt = MixingRatio(est, P);
+    const float ratio = (kDryAirHeat + kVapourHeat * r) / (kDryAirHeat + kVapourHeat * rt);
+    const float Lt = LatentHeat(t);
+    return std::log(Lt / L) - (kVapourHeat - cw) * std::log(ratio) * kOverVapourHeat;
 }
 
 bool WetBulbGivesVapour(float P, float T, float Tw) { return VapourFromWetBulb(P, T, Tw) > 0; }

@@ -58,6 +58,11 @@ float DewPointOf(float e);
 // The specific heat of liquid water at T, in calories per gram and kelvin.
 float WaterSpecificHeat(float T);
 
+// The balance of heat F at a trial wet bulb t, for air of mixing ratio r
+// and latent heat L with water of specific heat cw: zero where the heat the
+// air gives up cooling to t evaporates just the water that saturates it there.
+float HeatBalance(float P, float r, float L, float cw, float t);
+
 // The wet bulb of air at T with mixing ratio r and latent heat L: the
 // temperature from T down, in tenths, at which the balance of heat F
 // vanishes. It stops where |F| falls within the tolerance, or where F

@@ -81,7 +81,7 @@ int Lizo8::CoolingOnChart() {
     CurvePoint lowest = dew;
     for (int k = 0; k <= kCoolingSteps; ++k) {
         lowest = CurvePointFor(dewPoint_ - kCoolingStep * static_cast<float>(k));
-        gfx.Line(lowest.at.x + 1, lowest.at.y, dew.at.x - 1, lowest.at.y, ColourMap(2));
+        if (lowest.at.x + 1 <= dew.at.x - 1) gfx.Line(lowest.at.x + 1, lowest.at.y, dew.at.x - 1, lowest.at.y, ColourMap(2));
         gfx.PSet(lowest.at.x, lowest.at.y, CurveColour());
         Delay(0.01);
     }

@@ -54,15 +54,15 @@ const ProsePage kDryAirDefined = Page("kDryAirDefined",
 const ProsePage kVapourUpToFourPerCent = Page("kVapourUpToFourPerCent",
     "O VAPOR CHEGA A CERCA DE 4% DO VOLUME DO AR E E' O    "
     "U'NICO DE SEUS CONSTITUINTES QUE MUDA DE ESTADO NAS   "
-    "CONDI[\\ES NATURAIS: CONDENSA-SE EM GOTAS, DEPOSITA-SE"
-    "COMO GELO E VOLTA A EVAPORAR.                        ");
+    "CONDI[\\ES NATURAIS: CONDENSA-SE EM GOTAS,            "
+    "DEPOSITA-SE COMO GELO E VOLTA A EVAPORAR.            ");
 
 // ---- 4. The composition of dry air ----
 
 const ProsePage kNitrogenAndOxygen = Page("kNitrogenAndOxygen",
-    "O NITROGE^NIO (78%) E O OXIGE^NIO (21%) FORMAM CERCA DE"
-    "99% DO VOLUME DO AR SECO. O 1% RESTANTE E' QUASE TODO "
-    "ARGO^NIO; O GA'S CARBO^NICO, O OZO^NIO E OS DEMAIS       "
+    "O NITROGE^NIO (78%) E O OXIGE^NIO (21%) FORMAM CERCA   "
+    "DE 99% DO VOLUME DO AR SECO. O 1% RESTANTE E' QUASE   "
+    "TODO ARGO^NIO; O GA'S CARBO^NICO, O OZO^NIO E OS DEMAIS  "
     "EXISTEM EM QUANTIDADES MI'NIMAS, MAS S]O IMPORTANTES. ");
 
 const ProsePage kConstantComposition = Page("kConstantComposition",
@@ -76,8 +76,8 @@ const ProsePage kConstantComposition = Page("kConstantComposition",
 const ProsePage kTwoChambers = Page("kTwoChambers",
     "DUAS CA^MARAS IGUAIS, A` MESMA TEMPERATURA, TE^M CADA   "
     "UMA UM MANO^METRO E UM FRASCO FECHADO COM A'GUA. NA DA "
-    "ESQUERDA FEZ-SE O VA'CUO; A DA DIREITA CONTE'M AR SECO,"
-    "CUJA PRESS]O O SEU MANO^METRO MOSTRA.                 ");
+    "ESQUERDA FEZ-SE O VA'CUO; A DA DIREITA CONTE'M AR      "
+    "SECO, CUJA PRESS]O O SEU MANO^METRO MOSTRA.           ");
 
 const ProsePage kEvaporationRaisesPressure = Page("kEvaporationRaisesPressure",
     "ABERTOS OS FRASCOS, A A'GUA EVAPORA E A PRESS]O SOBE  "
@@ -88,13 +88,13 @@ const ProsePage kEvaporationRaisesPressure = Page("kEvaporationRaisesPressure",
 const ProsePage kSaturationReached = Page("kSaturationReached",
     "MAS A EVAPORA[]O N]O CONTINUA SEM LIMITE: A PRESS]O  "
     "DO VAPOR SOBE ATE' UM MA'XIMO QUE SO' DEPENDE DA        "
-    "TEMPERATURA. AI' TANTAS MOLE'CULAS SAEM DA A'GUA QUANTAS"
-    "VOLTAM A ELA, E O VAPOR ESTA' SATURADO.               ");
+    "TEMPERATURA. AI' TANTAS MOLE'CULAS SAEM DA A'GUA        "
+    "QUANTAS VOLTAM A ELA, E O VAPOR ESTA' SATURADO.       ");
 
 const ProsePage kSaturationPressure = Highlighted("kSaturationPressure",
-    "ESSA PRESS]O MA'XIMA, A MESMA NAS DUAS CA^MARAS, COM AR"
-    "OU NO VA'CUO, PORQUE ELAS EST]O A` MESMA TEMPERATURA, E'"
-    "A PRESS]O DE SATURA[]O (E$S&).                         ", "PRESS]O DE SATURA[]O (E$S&).");
+    "ESSA PRESS]O MA'XIMA, A MESMA NAS DUAS CA^MARAS, COM   "
+    "AR OU NO VA'CUO, PORQUE ELAS EST]O A` MESMA            "
+    "TEMPERATURA, E' A PRESS]O DE SATURA[]O (E$S&).          ", "PRESS]O DE SATURA[]O (E$S&).");
 
 // ---- 6. Two cylinders ----
 
@@ -119,9 +119,9 @@ const ProsePage kAddingVapour = Page("kAddingVapour",
 
 const ProsePage kRoseToMaximum = Page("kRoseToMaximum",
     "A PRESS]O DO VAPOR SUBIU DE 25,0 MB A 42,4 MB, A     "
-    "MAIOR POSSI'VEL A 30@C, SEM QUE A TEMPERATURA MUDASSE."
-    "O AR ESTA' SATURADO: CONTE'M TODO O VAPOR QUE PODE     "
-    "CONTER A ESSA TEMPERATURA.                           ");
+    "MAIOR POSSI'VEL A 30@C, SEM QUE A TEMPERATURA         "
+    "MUDASSE. O AR ESTA' SATURADO: CONTE'M TODO O VAPOR QUE "
+    "PODE CONTER A ESSA TEMPERATURA.                      ");
 
 const ProsePage kOtherProcess = Page("kOtherProcess",
     "O VAPOR QUE SE ACRESCENTASSE AGORA SE CONDENSARIA.   "
@@ -142,9 +142,9 @@ const ProsePage kSaturatedByCooling = Page("kSaturatedByCooling",
 
 const ProsePage kDewPoint = Page("kDewPoint",
     "ESSA TEMPERATURA E' O PONTO DE ORVALHO DO AR.         "
-    "RESFRIADO ABAIXO DELA, O AR N]O PODE MAIS CONTER TODO"
-    "O SEU VAPOR: PARTE DELE SE CONDENSA NAS PAREDES FRIAS"
-    "E FORMA O ORVALHO.                                   ");
+    "RESFRIADO ABAIXO DELA, O AR N]O PODE MAIS CONTER     "
+    "TODO O SEU VAPOR: PARTE DELE SE CONDENSA NAS PAREDES "
+    "FRIAS E FORMA O ORVALHO.                             ");
 
 // ---- 9. The saturation curve ----
 
@@ -163,13 +163,13 @@ const ProsePage kSaturatedAt30 = Page("kSaturatedAt30",
 
 const ProsePage kUnsaturatedSample = Page("kUnsaturatedSample",
     "UMA AMOSTRA DE AR A 30@C COM VAPOR A 15 MB E' O PONTO "
-    "E,T, ABAIXO DA CURVA. TODO PONTO ABAIXO DA CURVA E' AR"
-    "N]O SATURADO; ACIMA DELA O EXCESSO DE VAPOR SE       "
+    "E,T, ABAIXO DA CURVA. TODO PONTO ABAIXO DA CURVA E'   "
+    "AR N]O SATURADO; ACIMA DELA O EXCESSO DE VAPOR SE    "
     "CONDENSARIA.                                         ");
 
 const ProsePage kInjectingVapour = Page("kInjectingVapour",
-    "INJETANDO VAPOR NA AMOSTRA SEM MUDAR A TEMPERATURA, O"
-    "PONTO SOBE NA VERTICAL ATE' A CURVA, ONDE O AR SE     "
+    "INJETANDO VAPOR NA AMOSTRA SEM MUDAR A TEMPERATURA,  "
+    "O PONTO SOBE NA VERTICAL ATE' A CURVA, ONDE O AR SE   "
     "SATURA: A PRESS]O DO VAPOR CHEGA A E$S& = 42,4 MB.     ");
 
 // ---- 11. Saturation by cooling on the chart ----
@@ -177,38 +177,40 @@ const ProsePage kInjectingVapour = Page("kInjectingVapour",
 const ProsePage kCoolingToDewPoint = Page("kCoolingToDewPoint",
     "RESFRIADA SEM GANHAR NEM PERDER VAPOR, A AMOSTRA     "
     "MANTE'M E = 15 MB E O PONTO ANDA NA HORIZONTAL ATE' A  "
-    "CURVA, ONDE ELA SE SATURA. ESSA TEMPERATURA E' O PONTO"
-    "DE ORVALHO, T$D& = 13@C.                               ");
+    "CURVA, ONDE ELA SE SATURA. ESSA TEMPERATURA E' O      "
+    "PONTO DE ORVALHO, T$D& = 13@C.                         ");
 
 const ProsePage kFurtherCooling = Page("kFurtherCooling",
     "RESFRIADO ABAIXO DO PONTO DE ORVALHO, O AR CONTINUA  "
-    "SATURADO E O SEU PONTO DESCE PELA CURVA: A PRESS]O DO"
-    "VAPOR DIMINUI, POIS PARTE DO VAPOR SE CONDENSA EM    "
+    "SATURADO E O SEU PONTO DESCE PELA CURVA: A PRESS]O   "
+    "DO VAPOR DIMINUI, POIS PARTE DO VAPOR SE CONDENSA EM "
     "GOTI'CULAS.                                           ");
 
 const ProsePage kCondensedVapour = Page("kCondensedVapour",
     "A 5@C, 8@C ABAIXO DO PONTO DE ORVALHO, A PRESS]O DE  "
     "SATURA[]O E' DE SO' 8,7 MB. A DIFEREN[A PARA OS 15 MB  "
-    "DO INI'CIO, QUE PISCA NO GRA'FICO, CORRESPONDE AO VAPOR"
-    "QUE SE CONDENSOU.                                    ");
+    "DO INI'CIO, QUE PISCA NO GRA'FICO, CORRESPONDE AO      "
+    "VAPOR QUE SE CONDENSOU.                              ");
 
 // ---- 12. Relative humidity ----
 
 const ProsePage kRelativeHumidityDefined = Page("kRelativeHumidityDefined",
     "A UMIDADE RELATIVA U E' A RAZ]O ENTRE A PRESS]O DO    "
     "VAPOR E A PRESS]O DE SATURA[]O A` TEMPERATURA DO AR,  "
-    "U = E/E$S&, E MOSTRA QU]O PERTO DA SATURA[]O O AR ESTA'.");
+    "U = E/E$S&, E MOSTRA QU]O PERTO DA SATURA[]O O AR      "
+    "ESTA'.                                                ");
 
 const ProsePage kWorkedExample = Page("kWorkedExample",
     "NA AMOSTRA, COM E = 15 MB E T = 30@C, TEMOS          "
     "E$S& = 42,4 MB E U = 15/42,4 = 0,35. MULTIPLICADA POR  "
-    "100, A UMIDADE RELATIVA E' DADA EM POR CENTO: U = 35%.");
+    "100, A UMIDADE RELATIVA E' DADA EM POR CENTO:         "
+    "U = 35%.                                             ");
 
 const ProsePage kNearSaturation = Page("kNearSaturation",
-    "QUANTO MAIS PERTO DA SATURA[]O, MAIS U SE APROXIMA DE"
-    "1, OU 100%: NO AR SATURADO E = E$S& E U = 1. SEM MUDAR "
-    "O VAPOR, U DIMINUI SE O AR ESQUENTA E AUMENTA SE ELE "
-    "ESFRIA.                                              ");
+    "QUANTO MAIS PERTO DA SATURA[]O, MAIS U SE APROXIMA   "
+    "DE 1, OU 100%: NO AR SATURADO E = E$S& E U = 1. SEM    "
+    "MUDAR O VAPOR, U DIMINUI SE O AR ESQUENTA E AUMENTA  "
+    "SE ELE ESFRIA.                                       ");
 
 // ---- 14. The rising parcel ----
 
@@ -233,43 +235,45 @@ const ProsePage kCloudOfDroplets = Page("kCloudOfDroplets",
 
 const ProsePage kUpdraftFeeds = Page("kUpdraftFeeds",
     "O AR U'MIDO QUE CONTINUA SUBINDO POR BAIXO ALIMENTA A "
-    "NUVEM COM MAIS VAPOR, E ELA CRESCE PARA O ALTO. ASSIM"
-    "SE FORMAM AS NUVENS CONVECTIVAS, COMO OS CU'MULOS.    ");
+    "NUVEM COM MAIS VAPOR, E ELA CRESCE PARA O ALTO.      "
+    "ASSIM SE FORMAM AS NUVENS CONVECTIVAS, COMO OS       "
+    "CU'MULOS.                                             ");
 
 const ProsePage kCirculationCell = Page("kCirculationCell",
     "FORMA-SE UMA CE'LULA DE CIRCULA[]O: O AR QUENTE E     "
     "U'MIDO SOBE NO CENTRO, ESPALHA-SE NO ALTO E DESCE DOS "
-    "LADOS, ONDE SE AQUECE E FICA MAIS SECO; JUNTO AO SOLO"
-    "ELE VOLTA PARA O CENTRO.                             ");
+    "LADOS, ONDE SE AQUECE E FICA MAIS SECO; JUNTO AO     "
+    "SOLO ELE VOLTA PARA O CENTRO.                        ");
 
 // ---- 16. Vertical section of a cloud ----
 
 const ProsePage kDropletsGrow = Page("kDropletsGrow",
     "DENTRO DA NUVEM AS GOTI'CULAS CRESCEM POR CONDENSA[]O "
-    "E, AO SE CHOCAREM, JUNTAM-SE EM GOTAS MAIORES. QUANDO"
-    "FICAM PESADAS DEMAIS PARA AS CORRENTES ASCENDENTES AS"
-    "SUSTENTAREM, CAEM COMO CHUVA.                        ");
+    "E, AO SE CHOCAREM, JUNTAM-SE EM GOTAS MAIORES.       "
+    "QUANDO FICAM PESADAS DEMAIS PARA AS CORRENTES        "
+    "ASCENDENTES AS SUSTENTAREM, CAEM COMO CHUVA.         ");
 
 // ---- 17. Phenomena of the vapour ----
 
 const ProsePage kVapourPhenomena = Page("kVapourPhenomena",
     "O VAPOR DE A'GUA DA ATMOSFERA E' A ORIGEM DA CHUVA, DO "
-    "ORVALHO, DA GEADA, DO NEVOEIRO, DA NEVE E DO GRANIZO."
-    "A LUZ DO SOL NAS GOTAS DE CHUVA FORMA O ARCO-I'RIS.   ");
+    "ORVALHO, DA GEADA, DO NEVOEIRO, DA NEVE E DO         "
+    "GRANIZO. A LUZ DO SOL NAS GOTAS DE CHUVA FORMA O     "
+    "ARCO-I'RIS.                                           ");
 
 // ---- 18. Dew and frost ----
 
 const ProsePage kDewAndFrost = Page("kDewAndFrost",
     "A` NOITE O SOLO E AS PLANTAS ESFRIAM POR RADIA[]O.    "
     "ABAIXO DO PONTO DE ORVALHO O VAPOR SE CONDENSA SOBRE "
-    "ELES: E' O ORVALHO. ABAIXO DE 0@C ELE SE DEPOSITA COMO"
-    "GELO: E' A GEADA, QUE QUEIMA AS PLANTAS.              ");
+    "ELES: E' O ORVALHO. ABAIXO DE 0@C ELE SE DEPOSITA     "
+    "COMO GELO: E' A GEADA, QUE QUEIMA AS PLANTAS.         ");
 
 const ProsePage kTranspiration = Page("kTranspiration",
     "AS PLANTAS TAMBE'M DEVOLVEM A'GUA AO AR: PELA          "
-    "TRANSPIRA[]O DAS FOLHAS LIBERAM VAPOR E UMEDECEM O AR"
-    "A` SUA VOLTA. NA AMAZO^NIA, BOA PARTE DA CHUVA VEM DA  "
-    "A'GUA QUE A PRO'PRIA FLORESTA TRANSPIRA.               ");
+    "TRANSPIRA[]O DAS FOLHAS LIBERAM VAPOR E UMEDECEM O   "
+    "AR A` SUA VOLTA. NA AMAZO^NIA, BOA PARTE DA CHUVA VEM  "
+    "DA A'GUA QUE A PRO'PRIA FLORESTA TRANSPIRA.            ");
 
 // ---- 19. Energy transport ----
 
@@ -282,8 +286,8 @@ const ProsePage kLatentHeatTransport = Page("kLatentHeatTransport",
 const ProsePage kAtmosphereCarriesHeat = Page("kAtmosphereCarriesHeat",
     "ASSIM A ATMOSFERA LEVA CALOR DOS TRO'PICOS PARA AS    "
     "LATITUDES MAIS ALTAS. NAS LATITUDES ME'DIAS ELA       "
-    "TRANSPORTA MAIS ENERGIA QUE AS CORRENTES OCEA^NICAS, E"
-    "O CALOR LATENTE DO VAPOR E' GRANDE PARTE DISSO.       ");
+    "TRANSPORTA MAIS ENERGIA QUE AS CORRENTES OCEA^NICAS,  "
+    "E O CALOR LATENTE DO VAPOR E' GRANDE PARTE DISSO.     ");
 
 std::span<const ProsePage> Pages() {
     static const std::array kPages{
