@@ -16,7 +16,7 @@ constexpr int kPathPitch = 2;
 // The sample cooled on below its dew point, in fifths of a degree.
 constexpr float kFurtherCooling = 8;
 constexpr float kCoolingStep = 0.2f;
-constexpr int kCoolingSteps = 40;
+constexpr int kCoolingSteps = static_cast<int>(kFurtherCooling / kCoolingStep + 0.5f);
 
 }  // namespace
 

@@ -40,9 +40,9 @@ const ProsePage kWaterExchange = Page("kWaterExchange",
 
 const ProsePage kAirIsAMixture = Page("kAirIsAMixture",
     "O AR ATMOSFE'RICO E' UMA MISTURA DE GASES. UM DELES, O "
-    "VAPOR DE A'GUA, VARIA MUITO EM QUANTIDADE: QUASE      "
-    "NENHUM NO AR DOS DESERTOS E DOS POLOS, MUITO MAIS NO "
-    "AR QUENTE E U'MIDO DOS TRO'PICOS.                      ");
+    "VAPOR DE A'GUA, VARIA MUITO EM QUANTIDADE:            "
+    "POUQUI'SSIMO NO AR DOS DESERTOS E DOS POLOS, MUITO    "
+    "MAIS NO AR QUENTE E U'MIDO DOS TRO'PICOS.              ");
 
 // ---- 3. Dry air ----
 
@@ -52,9 +52,9 @@ const ProsePage kDryAirDefined = Page("kDryAirDefined",
     "SECO MAIS VAPOR DE A'GUA, COMO NA CAIXA DA FIGURA.    ");
 
 const ProsePage kVapourUpToFourPerCent = Page("kVapourUpToFourPerCent",
-    "O VAPOR CHEGA A CERCA DE 4% DO VOLUME DO AR E E' O    "
-    "U'NICO DE SEUS CONSTITUINTES QUE MUDA DE ESTADO NAS   "
-    "CONDI[\\ES NATURAIS: CONDENSA-SE EM GOTAS,            "
+    "O VAPOR PODE CHEGAR A CERCA DE 4% DO VOLUME DO AR E  "
+    "E' O U'NICO DE SEUS CONSTITUINTES QUE MUDA DE ESTADO   "
+    "NAS CONDI[\\ES NATURAIS: CONDENSA-SE EM GOTAS,        "
     "DEPOSITA-SE COMO GELO E VOLTA A EVAPORAR.            ");
 
 // ---- 4. The composition of dry air ----
@@ -120,8 +120,8 @@ const ProsePage kAddingVapour = Page("kAddingVapour",
 const ProsePage kRoseToMaximum = Page("kRoseToMaximum",
     "A PRESS]O DO VAPOR SUBIU DE 25,0 MB A 42,4 MB, A     "
     "MAIOR POSSI'VEL A 30@C, SEM QUE A TEMPERATURA         "
-    "MUDASSE. O AR ESTA' SATURADO: CONTE'M TODO O VAPOR QUE "
-    "PODE CONTER A ESSA TEMPERATURA.                      ");
+    "MUDASSE. O AR ESTA' SATURADO: TEM O MA'XIMO DE VAPOR   "
+    "QUE PODE HAVER A ESSA TEMPERATURA.                   ");
 
 const ProsePage kOtherProcess = Page("kOtherProcess",
     "O VAPOR QUE SE ACRESCENTASSE AGORA SE CONDENSARIA.   "
@@ -141,10 +141,10 @@ const ProsePage kSaturatedByCooling = Page("kSaturatedByCooling",
     "S]O A PRESS]O DE SATURA[]O.                          ");
 
 const ProsePage kDewPoint = Page("kDewPoint",
-    "ESSA TEMPERATURA E' O PONTO DE ORVALHO DO AR.         "
-    "RESFRIADO ABAIXO DELA, O AR N]O PODE MAIS CONTER     "
-    "TODO O SEU VAPOR: PARTE DELE SE CONDENSA NAS PAREDES "
-    "FRIAS E FORMA O ORVALHO.                             ");
+    "ESSA TEMPERATURA E' O PONTO DE ORVALHO DO AR. ABAIXO  "
+    "DELA, A PRESS]O DE SATURA[]O FICA MENOR QUE A DO     "
+    "VAPOR: PARTE DELE SE CONDENSA NAS PAREDES FRIAS E    "
+    "FORMA O ORVALHO.                                     ");
 
 // ---- 9. The saturation curve ----
 
@@ -241,9 +241,9 @@ const ProsePage kUpdraftFeeds = Page("kUpdraftFeeds",
 
 const ProsePage kCirculationCell = Page("kCirculationCell",
     "FORMA-SE UMA CE'LULA DE CIRCULA[]O: O AR QUENTE E     "
-    "U'MIDO SOBE NO CENTRO, ESPALHA-SE NO ALTO E DESCE DOS "
-    "LADOS, ONDE SE AQUECE E FICA MAIS SECO; JUNTO AO     "
-    "SOLO ELE VOLTA PARA O CENTRO.                        ");
+    "U'MIDO SOBE NO CENTRO, ESPALHA-SE NO ALTO E DESCE     "
+    "PELOS LADOS, ONDE SE AQUECE E FICA MAIS SECO; JUNTO  "
+    "AO SOLO ELE VOLTA PARA O CENTRO.                     ");
 
 // ---- 16. Vertical section of a cloud ----
 
@@ -265,9 +265,9 @@ const ProsePage kVapourPhenomena = Page("kVapourPhenomena",
 
 const ProsePage kDewAndFrost = Page("kDewAndFrost",
     "A` NOITE O SOLO E AS PLANTAS ESFRIAM POR RADIA[]O.    "
-    "ABAIXO DO PONTO DE ORVALHO O VAPOR SE CONDENSA SOBRE "
-    "ELES: E' O ORVALHO. ABAIXO DE 0@C ELE SE DEPOSITA     "
-    "COMO GELO: E' A GEADA, QUE QUEIMA AS PLANTAS.         ");
+    "ABAIXO DO PONTO DE ORVALHO DO AR, O VAPOR SE         "
+    "CONDENSA SOBRE ELES: E' O ORVALHO. ABAIXO DE 0@C,     "
+    "DEPOSITA-SE COMO GELO: E' A GEADA, DANOSA A`S PLANTAS. ");
 
 const ProsePage kTranspiration = Page("kTranspiration",
     "AS PLANTAS TAMBE'M DEVOLVEM A'GUA AO AR: PELA          "

@@ -31,4 +31,9 @@ export const kReferences = {
   sunDailyMotion: { program: 'lizo6', args: [...seeded, '--screen', '1', '--keys', ''], status: 3 },
   // The calculator, straight from --screen 8, up to its results page.
   sunResults: { program: 'lizo6', args: [...seeded, '--screen', '8', '--keys', answersScript], status: 3 },
+  // The water vapour lesson's title, still on the screen at 3 virtual
+  // seconds (its pauses last until about 7); and its second screen, waiting
+  // for its key once a key has ended the first screen's rising vapour.
+  vapourTitle: { program: 'lizo8', args: [...seeded, '--max-time', '3'], status: 4 },
+  vapourSecondScreen: { program: 'lizo8', args: [...seeded, '--keys', 'c'], status: 3 },
 };
