@@ -83,7 +83,9 @@ int Lizo8::WaterExchange() {
     gfx.Paint(kDoorSeed.x, kDoorSeed.y, ColourMap(4), 15);
 
     ShownPage(texts::kWaterExchange);
-    do {
+    // The keyboard is looked at after every row, not only after a whole
+    // rise, so that the class does not wait for the vapour to reach the cloud.
+    while (true) {
         for (int y = kRiseBottom; y >= kRiseTop - 2 - kSweptBelow; --y) {
             if (y >= kRiseTop)
                 for (int i = 0; i < kRisingPoints; ++i)
@@ -92,9 +94,9 @@ int Lizo8::WaterExchange() {
                 for (int x = kColumnLeft; x <= kColumnRight; x += kStrokePitch)
                     gfx.DrawCommands(At(x, y + kSweptBelow, 0, "F2"));
             Delay(0.01);
+            if (KeyPressed()) return 2;
         }
-    } while (!KeyPressed());
-    return 2;
+    }
 }
 
 // 2. Air is a mixture of gases with some water vapour.
