@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "UMIDADE RELATIVA DO AR............  100 %"},
         CalculatorCase{"wet bulb that leaves no vapour", '1', {"1013", "40", "10", "30"}, 1,
                        "TEMPERATURA DO BULBO U'MIDO........  30 @C"},
-        CalculatorCase{"dew point above the dry bulb", '3', {"1013", "20", "20.1", "20"}, 1,
+        CalculatorCase{"dew point above the dry bulb, and below 0", '3', {"1013", "20", "20.1", "-0.1", "20"}, 2,
                        "UMIDADE RELATIVA DO AR............  100 %"},
         CalculatorCase{"dew point of 0", '3', {"1013", "20", "0"}, 0, "TEMPERATURA DO PONTO DE ORVALHO...  0 @C"}));
 
