@@ -68,6 +68,22 @@ TEST(LeadingNumber, ReadsTheNumberATypedAnswerStartsWith) {
     for (const auto& [text, value] : cases) EXPECT_FLOAT_EQ(LeadingNumber(text), value) << '"' << text << '"';
 }
 
+// The same reader, for a lesson that asks again: a typed 0 is a number, an
+// answer with none at its start, or one too large for the lesson's reals,
+// is nothing.
+TEST(TypedNumber, TellsATypedZeroFromAnAnswerWithoutANumber) {
+    const std::pair<const char*, float> numbers[] = {
+        {"0", 0}, {"-0", 0}, {" 0,0", 0}, {"12ABC", 12}, {"25,5", 25.5f}, {"1E3", 1000}, {".5X", 0.5f},
+    };
+    for (const auto& [text, value] : numbers) {
+        const std::optional<float> read = TypedNumber(text);
+        ASSERT_TRUE(read.has_value()) << '"' << text << '"';
+        EXPECT_FLOAT_EQ(*read, value) << '"' << text << '"';
+    }
+    for (const char* none : {"", "   ", "ABC", "-", ",", "- 5", "E5", "1E999", "\x1b"})
+        EXPECT_FALSE(TypedNumber(none).has_value()) << '"' << none << '"';
+}
+
 }  // namespace
 }  // namespace nubelia
 

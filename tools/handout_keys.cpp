@@ -28,6 +28,11 @@ constexpr TeacherKeys kTable[] = {
     // Every page, prompt and animation of the solar radiation lesson, to its
     // end screen, which takes R or T only.
     {"lizo7", "RADIA[]O SOLAR", "c*41 c c c c"},
+    // The water vapour lesson's screens, the lesson's own sample at its
+    // exercise and N at its "another?" (S or N only), the closing screens,
+    // the calculator's first choice with a sample, then its choice 4, which
+    // ends at the closing figure, which takes R or T only.
+    {"lizo8", "O VAPOR D 'A'GUA NO AR", "c*28 \"30\" \"15\" n c*11 1 \"1013\" \"30\" \"25\" c 4 c c c c"},
     // The pressure lesson's screens, N at its two "repeat?" questions (which
     // take S or N only), to its end screen, which takes R or T only.
     {"lizo9", "PRESS]O ATMOSFE'RICA", "c*32 n c c n c c c c"},

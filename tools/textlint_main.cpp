@@ -13,6 +13,7 @@
 #include "lessons/lizo6/texts.hpp"
 #include "lessons/lizo9/texts.hpp"
 #include "lessons/lizo7/texts.hpp"
+#include "lessons/lizo8/texts.hpp"
 #include "tools/textlint.hpp"
 
 namespace {
@@ -29,6 +30,7 @@ const std::vector<LessonPages>& Lessons() {
         {"lizo4", nubelia::lizo4::texts::Pages},
         {"lizo6", nubelia::lizo6::texts::Pages},
         {"lizo7", nubelia::lizo7::texts::Pages},
+        {"lizo8", nubelia::lizo8::texts::Pages},
         {"lizo13", nubelia::lizo13::texts::Pages},
         {"lizo9", nubelia::lizo9::texts::Pages},
         {"lizo11", nubelia::lizo11::texts::Pages},

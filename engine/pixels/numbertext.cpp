@@ -55,7 +55,9 @@ std::string NumberText(float value) {
     return text.append(exponentForm ? ExponentForm(digits, exponent) : DecimalForm(digits, exponent));
 }
 
-float LeadingNumber(std::string_view text) {
+float LeadingNumber(std::string_view text) { return TypedNumber(text).value_or(0); }
+
+std::optional<float> TypedNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     std::string number;
@@ -75,7 +77,7 @@ float LeadingNumber(std::string_view text) {
         }
         number += c;
     }
-    if (!digits) return 0;
+    if (!digits) return std::nullopt;
     // An exponent counts only when at least one digit follows it.
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::size_t j = i + 1;
@@ -86,7 +88,7 @@ float LeadingNumber(std::string_view text) {
         if (j > first) number += exponent;
     }
     const double value = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > 3.4e38) return 0;
+    if (!std::isfinite(value) || std::fabs(value) > 3.4e38) return std::nullopt;
     return static_cast<float>(value);
 }
 

@@ -2,6 +2,7 @@
 // The series' decimal text of a single-precision number, as labels and
 // command strings splice it: " 18", " .5", "-.25", " 1.234568E+07".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ std::string NumberText(int value);
 // (E or D, with its sign); reading stops at the first character that cannot
 // continue the number. A text that does not start with one gives 0.
 float LeadingNumber(std::string_view text);
+
+// The same reading for a lesson that asks again rather than take 0: the
+// number the text starts with, or nothing when it starts with none (an
+// empty line, letters) or with one beyond a single-precision number.
+std::optional<float> TypedNumber(std::string_view text);
 
 // A whole text read as one real number — as options and key scripts give
 // them: an optional minus, digits with at most one point, an optional

@@ -344,6 +344,28 @@ describe('the solar radiation lesson', () => {
     assert.deepEqual(page.problems, []);
     await page.close();
   });
+describe('the water vapour lesson', () => {
+  test('its title, and its second screen after a key ends the first one\'s animation, are the headless run\'s',
+    async () => {
+      const title = reference('vapourTitle');
+      const second = reference('vapourSecondScreen');
+      const page = await open(`lizo8.html?seed=${kSeed}&trace=1`);
+      const titleTexts = texts(title.trace);
+      await waitForTextCount(page, titleTexts.length);
+      await expectCanvas(page, title.frame(-1));
+      assert.deepEqual(texts(await pageTrace(page)), titleTexts, 'the title was still on the canvas');
+
+      // The first screen's prompt does not wait: its vapour rises until a
+      // key, which the animation takes at the end of a rise.
+      await waitForText(page, 'TECLE UMA LETRA PARA CONTINUAR.');
+      await page.keyboard.press('c');
+      await waitForText(page, 'GASES');
+      await waitUntilWaiting(page);
+      assert.deepEqual(texts(await pageTrace(page)), texts(second.trace));
+      await expectCanvas(page, second.frame(-1));
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
 });
 
 describe('pace', () => {

@@ -68,4 +68,9 @@ export const kReferences = {
   // it to the next one.
   airMassFirstPrompt: { program: 'lizo11', args: [...seeded, '--keys', ''], status: 3 },
   airMassNextPrompt: { program: 'lizo11', args: [...seeded, '--keys', 'c'], status: 3 },
+  // The water vapour lesson's title, still on the screen at 3 virtual
+  // seconds (its pauses last until about 7); and its second screen, waiting
+  // for its key once a key has ended the first screen's rising vapour.
+  vapourTitle: { program: 'lizo8', args: [...seeded, '--max-time', '3'], status: 4 },
+  vapourSecondScreen: { program: 'lizo8', args: [...seeded, '--keys', 'c'], status: 3 },
 };
