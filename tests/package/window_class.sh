@@ -7,7 +7,7 @@ set -u
 nubelia=$1
 id=$2
 work=$3
-. "$(dirname "$0")/../window/virtual_display.sh" "$work" 500
+. "$(dirname "$0")/../window/virtual_display.sh" "$work"
 app=
 trap 'kill $app 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 unset SDL_VIDEO_X11_WMCLASS SDL_VIDEO_WAYLAND_WMCLASS

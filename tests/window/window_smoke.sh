@@ -5,8 +5,9 @@
 set -u
 sketch=$1
 work=$2
-. "$(dirname "$0")/virtual_display.sh" "$work" 90
-trap 'kill $xvfb 2>/dev/null; kill $app 2>/dev/null' EXIT
+app=
+. "$(dirname "$0")/virtual_display.sh" "$work"
+trap 'kill $xvfb 2>/dev/null; [ -n "$app" ] && kill $app 2>/dev/null' EXIT
 
 printf 'circle 160 100 80 14\nbox 0 0 319 199 15\n' >"$work/ops.txt"
 # A background job of a script ignores SIGINT; give the program the default back.

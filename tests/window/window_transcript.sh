@@ -6,21 +6,11 @@
 set -u
 program=$1
 work=$2
-rm -rf "$work" && mkdir -p "$work"
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipping: $tool is not installed"; exit 77; }
-done
-
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; kill $app 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
+app=
+. "$(dirname "$0")/virtual_display.sh" "$work"
+trap 'kill $xvfb 2>/dev/null; [ -n "$app" ] && kill $app 2>/dev/null' EXIT
 fail() { echo "FAIL: $*"; cat "$work/transcript.txt" 2>/dev/null; exit 1; }
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 env --default-signal=INT "$program" --mute --speed max --transcript "$work/transcript.txt" >"$work/app.log" 2>&1 &
 app=$!
 win=$(timeout 10 xdotool search --sync --name "^NUBELIA - zenitro" | head -n 1) || fail "no window appeared"
