@@ -10,8 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { serve } from '../../web/serve.mjs';
-import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers } from './cases.mjs';
-import { kCloudKeysToRepeat, kSeed, kSunAnswers, kTemperatureAnswers } from './cases.mjs';
+import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers, kTemperatureAnswers } from './cases.mjs';
 import {
   answerWhenWaiting, canvasColours, differences, env, explain, kMenuLamp, launchBrowser, openPage, pageTrace,
   pressWhenWaiting, reference, screenTexts, settle, texts, timesDrawn, waitForScreenTexts, waitForText,
@@ -148,6 +147,8 @@ describe('the atmospheric pressure lesson', () => {
       assert.deepEqual(page.problems, []);
       await page.close();
     });
+});
+
 describe('the air masses lesson', () => {
   test('its first screen, and the next one after a key, are the headless run\'s pixel for pixel', async () => {
     const first = reference('airMassFirstPrompt');
@@ -167,6 +168,8 @@ describe('the air masses lesson', () => {
     assert.deepEqual(page.problems, []);
     await page.close();
   });
+});
+
 describe('the Coriolis lesson', () => {
   test('E opens its page; its title is the headless run\'s, and its first screen goes through its first prompt',
     async () => {
@@ -325,6 +328,8 @@ describe('the air temperature lesson', () => {
     await expectCanvas(page, ref.frame(-1));
     await page.close();
   });
+});
+
 describe('the solar radiation lesson', () => {
   test('its first screen and, after one key, its second page are the headless run\'s, pixel for pixel', async () => {
     const first = reference('radiationFirstPrompt');
@@ -344,6 +349,8 @@ describe('the solar radiation lesson', () => {
     assert.deepEqual(page.problems, []);
     await page.close();
   });
+});
+
 describe('the water vapour lesson', () => {
   test('its title, and its second screen after a key ends the first one\'s animation, are the headless run\'s',
     async () => {
