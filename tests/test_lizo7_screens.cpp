@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/console/png.hpp"
+#include "engine/pixels/surface.hpp"
+#include "lessons/lizo7/charts.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo7 {
@@ -119,6 +121,36 @@ TEST(Lizo7Wave, SecondCallGoesOnFromWhereTheFirstStopped) {
     std::vector<std::pair<int, int>> kept;
     std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(kept));
     EXPECT_EQ(kept.size(), 17u);
+}
+
+// ---- the spectrum in four colours ----
+
+// The lower curve's height at x, between the table's points either side.
+float GroundCurveAt(float x) {
+    const auto points = SpectrumPoints(Spectrum::Ground, 101);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ChartPoint &a = points[i - 1], &b = points[i];
+        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return 101;
+}
+
+TEST(Lizo7Spectrum, InFourColoursTheLowerCurveShowsDarkAcrossTheVisibleBand) {
+    // Frame 2: the lower curve just drawn, over the white of the visible
+    // band, where the curve itself is white too: only its dark edge shows it.
+    const auto run = RunScreens("lizo7_lower_curve", 11, "c c c", 4);
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const Frame f(run, 2);
+    for (int x = 80; x <= 133; ++x) {
+        const float left = GroundCurveAt(static_cast<float>(x - 1)), right = GroundCurveAt(static_cast<float>(x + 1));
+        const int top = Px(std::min(left, right)) - 1, bottom = Px(std::max(left, right)) + 2;
+        bool dark = false;
+        for (int y = top; y <= bottom; ++y) dark = dark || f.At(x, y) == 0;
+        EXPECT_TRUE(dark) << "the lower curve vanishes into the visible band at x " << x << ", y " << top << " to "
+                          << bottom;
+        EXPECT_EQ(f.At(x, 100), 3) << "the visible band's fill at " << x;
+    }
+    test::ExpectNoPaintFloods(run.trace);
 }
 
 // ---- starting at a screen ----
