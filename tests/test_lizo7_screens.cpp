@@ -123,6 +123,34 @@ TEST(Lizo7Wave, SecondCallGoesOnFromWhereTheFirstStopped) {
     EXPECT_EQ(kept.size(), 17u);
 }
 
+// Where the writer of the wave stands along its lap, 0 at the sun (x 210)
+// to 159 at the Earth (x 51): the dot of the piece with none ahead of it.
+int WriterAlongTheLap(const std::set<std::pair<int, int>>& dots) {
+    constexpr int kLap = 160;
+    std::set<int> along;
+    for (const auto& d : dots) along.insert(210 - d.first);
+    for (const int p : along)
+        if (!along.count((p + 1) % kLap)) return p;
+    return -1;
+}
+
+TEST(Lizo7Wave, TravelsFromTheSunToTheEarthInAboutASecond) {
+    // Two runs a tenth of a second apart: the piece has moved on some
+    // pixels, not most of the way across.
+    const auto at = [](const char* wait) {
+        const auto run = RunScreens(std::string("lizo7_wave_pace_") + wait, 9, std::string("wait:") + wait + " c",
+                                    16, {"--key-gap", "0"});
+        EXPECT_EQ(run.status, 3) << run.errors;
+        return WriterAlongTheLap(WaveDots(Frame(run, 0), 16));
+    };
+    const int before = at("3"), after = at("3.1");
+    ASSERT_GE(before, 0);
+    ASSERT_GE(after, 0);
+    const int moved = (after - before + 160) % 160;
+    EXPECT_GE(moved, 10) << "from " << before << " to " << after;
+    EXPECT_LE(moved, 30) << "from " << before << " to " << after << ": a lap in well under a second";
+}
+
 // ---- the spectrum in four colours ----
 
 // The lower curve's height at x, between the table's points either side.
