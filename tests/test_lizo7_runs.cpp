@@ -294,8 +294,10 @@ TEST_P(Lizo7Run, StraightThroughWithAnyKeysToTheMenu) {
               static_cast<std::size_t>(kLessonKeyCount + 6 + 2));
     for (const Placed& p : kPlacedTexts)
         EXPECT_TRUE(DrawnAt(run.trace, p.text, p.x, p.y, p.colour.In(colours))) << p.text << " at " << p.x << "," << p.y;
-    // The ultraviolet's share is dark grey, on black in four colours: white there.
-    EXPECT_TRUE(DrawnAt(run.trace, "4%", 67, 94, colours == 4 ? Folded(15, 4) : 8));
+    // The ultraviolet's share stands out white from the magenta of its band
+    // (black in four colours), where the dark grey of the visible's share
+    // could hardly be read.
+    EXPECT_TRUE(DrawnAt(run.trace, "4%", 67, 94, Folded(15, colours)));
     EXPECT_EQ(test::TimesDrawn(run.trace, "RADIA[]O SOLAR"), 1);
     EXPECT_EQ(test::TimesDrawn(run.trace, "206"), 0);
     // The fifth key stops the heated wire: convection follows at once, the

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/console/png.hpp"
+#include "engine/pixels/surface.hpp"
+#include "lessons/lizo7/charts.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo7 {
@@ -119,6 +121,64 @@ TEST(Lizo7Wave, SecondCallGoesOnFromWhereTheFirstStopped) {
     std::vector<std::pair<int, int>> kept;
     std::set_intersection(first.begin(), first.end(), second.begin(), second.end(), std::back_inserter(kept));
     EXPECT_EQ(kept.size(), 17u);
+}
+
+// Where the writer of the wave stands along its lap, 0 at the sun (x 210)
+// to 159 at the Earth (x 51): the dot of the piece with none ahead of it.
+int WriterAlongTheLap(const std::set<std::pair<int, int>>& dots) {
+    constexpr int kLap = 160;
+    std::set<int> along;
+    for (const auto& d : dots) along.insert(210 - d.first);
+    for (const int p : along)
+        if (!along.count((p + 1) % kLap)) return p;
+    return -1;
+}
+
+TEST(Lizo7Wave, TravelsFromTheSunToTheEarthInAboutASecond) {
+    // Two runs a tenth of a second apart: the piece has moved on some
+    // pixels, not most of the way across.
+    const auto at = [](const char* wait) {
+        const auto run = RunScreens(std::string("lizo7_wave_pace_") + wait, 9, std::string("wait:") + wait + " c",
+                                    16, {"--key-gap", "0"});
+        EXPECT_EQ(run.status, 3) << run.errors;
+        return WriterAlongTheLap(WaveDots(Frame(run, 0), 16));
+    };
+    const int before = at("3"), after = at("3.1");
+    ASSERT_GE(before, 0);
+    ASSERT_GE(after, 0);
+    const int moved = (after - before + 160) % 160;
+    EXPECT_GE(moved, 10) << "from " << before << " to " << after;
+    EXPECT_LE(moved, 30) << "from " << before << " to " << after << ": a lap in well under a second";
+}
+
+// ---- the spectrum in four colours ----
+
+// The lower curve's height at x, between the table's points either side.
+float GroundCurveAt(float x) {
+    const auto points = SpectrumPoints(Spectrum::Ground, 101);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const ChartPoint &a = points[i - 1], &b = points[i];
+        if (x >= a.x && x <= b.x) return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return 101;
+}
+
+TEST(Lizo7Spectrum, InFourColoursTheLowerCurveShowsDarkAcrossTheVisibleBand) {
+    // Frame 2: the lower curve just drawn, over the white of the visible
+    // band, where the curve itself is white too: only its dark edge shows it.
+    const auto run = RunScreens("lizo7_lower_curve", 11, "c c c", 4);
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const Frame f(run, 2);
+    for (int x = 80; x <= 133; ++x) {
+        const float left = GroundCurveAt(static_cast<float>(x - 1)), right = GroundCurveAt(static_cast<float>(x + 1));
+        const int top = Px(std::min(left, right)) - 1, bottom = Px(std::max(left, right)) + 2;
+        bool dark = false;
+        for (int y = top; y <= bottom; ++y) dark = dark || f.At(x, y) == 0;
+        EXPECT_TRUE(dark) << "the lower curve vanishes into the visible band at x " << x << ", y " << top << " to "
+                          << bottom;
+        EXPECT_EQ(f.At(x, 100), 3) << "the visible band's fill at " << x;
+    }
+    test::ExpectNoPaintFloods(run.trace);
 }
 
 // ---- starting at a screen ----

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "engine/console/console.hpp"
+#include "engine/console/costs.hpp"
 #include "lessons/lizo7/lizo7.hpp"
 
 namespace nubelia::lizo7 {
@@ -14,6 +16,14 @@ namespace nubelia::lizo7 {
 namespace {
 
 constexpr int kSunX = 200, kSunY = 98;
+
+// A cycle of the travelling wave draws two dots, and works out two cosines
+// and moves on and tests its two positions and two phases: a dozen steps of
+// the figure's own arithmetic, which paced it on the series' machine. Left
+// to its two dots alone it would run a lap in a sixth of a second, a blur
+// rather than a wave going from the sun to the Earth; with them, in about
+// one second.
+constexpr double kWaveCycleArithmetic = 12 * cost::kFigureStep;
 
 }  // namespace
 
@@ -172,6 +182,7 @@ void Lizo7::TravellingWave() {
         const WaveDots dots = WaveStep(wave_, DegToRad());
         gfx.PSet(Px(dots.written.x), Px(dots.written.y), C(14));
         gfx.PSet(Px(dots.erased.x), Px(dots.erased.y), 0);
+        console.Charge(kWaveCycleArithmetic);
     } while (!KeyPressed());
 }
 

@@ -20,9 +20,11 @@ void Lizo7::SpectrumScreens() {
     Show(texts::kAbsorbedInAtmosphere);
     PlotCurve(Spectrum::Ground, 60, 102, 101);
     ContinueWait();
-    // The shares at the surface; the ultraviolet's lies on black in four
-    // colours, where dark grey is black too.
-    DrawTextAt(67, 94, CgaMode() ? C(15) : C(8), "4%");
+    // The shares at the surface. The ultraviolet's stands on the magenta
+    // of its band, where dark grey can hardly be told from the ground (and
+    // on black in four colours, where dark grey is black): white, like the
+    // infrared's on red.
+    DrawTextAt(67, 94, C(15), "4%");
     DrawTextAt(98, 94, C(8), "44%");
     DrawTextAt(150, 94, C(15), "52%");
     TextPage(texts::kSharesAtSurface);

@@ -28,20 +28,13 @@ constexpr int kMaximumX = 103;
 
 void Lizo7::PlotCurve(Spectrum which, float x0, float y0, float base) {
     const std::vector<ChartPoint> points = SpectrumPoints(which, base);
-    // In four colours the lower curve is the colour of the visible band's
-    // fill: a dark edge under it keeps them apart. It is drawn before the
-    // curve, not segment by segment after it: where a coordinate ends in a
-    // half, rounding puts the edge one pixel off in one axis only, onto the
-    // curve itself, and the gap that left would let the flashing
-    // ultraviolet out over the whole screen.
-    if (which == Spectrum::Ground && CgaMode()) {
-        ChartPoint previous{x0, y0};
-        for (const ChartPoint& p : points) {
-            gfx.Line(Px(previous.x + 1), Px(previous.y + 1), Px(p.x + 1), Px(p.y + 1), 0);
-            previous = p;
-        }
-    }
     const auto table = SpectrumTable(which);
+    // In four colours the lower curve is the colour of the visible band's
+    // fill: a dark edge one pixel right of and below each segment keeps them
+    // apart. Drawn after its segment, it stays black where the curve runs
+    // diagonally and the edge falls on the curve itself, so the curve reads
+    // as a dark line over the fill all along.
+    const bool darkEdge = which == Spectrum::Ground && CgaMode();
     ChartPoint previous{x0, y0};
     for (std::size_t i = 0; i < points.size(); ++i) {
         const ChartPoint& p = points[i];
@@ -51,6 +44,20 @@ void Lizo7::PlotCurve(Spectrum which, float x0, float y0, float base) {
             gfx.Line(Px(p.x), 100, Px(p.x), 105, C(7));
             DrawTextAt(Px(p.x - 8), 110, C(15), NumberText(table[i].wavelength));
         }
+        gfx.Line(Px(previous.x), Px(previous.y), Px(p.x), Px(p.y), C(7));
+        if (darkEdge) gfx.Line(Px(previous.x + 1), Px(previous.y + 1), Px(p.x + 1), Px(p.y + 1), 0);
+        previous = p;
+    }
+    if (!darkEdge) return;
+    // Where a coordinate ends in a half (0,7 at 0,32 micron plots at y
+    // 83.5) the edge rounds onto the curve and takes a pixel of it. In the
+    // ultraviolet, where the fill under the curve is black and the edge
+    // shows nothing, such a gap would let the flashing absorbed ultraviolet
+    // out over the whole screen: the curve is drawn whole again up to the
+    // violet edge.
+    previous = {x0, y0};
+    for (const ChartPoint& p : points) {
+        if (previous.x >= kVioletEdge) break;
         gfx.Line(Px(previous.x), Px(previous.y), Px(p.x), Px(p.y), C(7));
         previous = p;
     }

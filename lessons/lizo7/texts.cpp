@@ -299,10 +299,10 @@ const Passage kSurfaceRadiatesHeat = Page("kSurfaceRadiatesHeat",
     "SUSPENS]O NO AR; O RESTO SE PERDE NO ESPA[O.", kUnderTheGround);
 
 const Passage kGreenhouseEffect = Page("kGreenhouseEffect",
-    "PARTE DO CALOR ABSORVIDO PELAS NUVENS E PELA POEIRA  "
-    "VOLTA A` SUPERFI'CIE: E' O EFEITO ESTUFA. ELE SE        "
-    "INTENSIFICA COM A POLUI[]O, QUE LAN[A GA'S CARBO^NICO  "
-    "NO AR, E TENDE A AQUECER A TERRA.");
+    "PARTE DO CALOR ABSORVIDO PELAS NUVENS, PELO VAPOR DE "
+    "A'GUA E PELA POEIRA VOLTA A` SUPERFI'CIE: E' O EFEITO    "
+    "ESTUFA. ELE SE INTENSIFICA COM A POLUI[]O, QUE LAN[A "
+    "GA'S CARBO^NICO NO AR, E TENDE A AQUECER A TERRA.");
 
 // ---- 14. Direct and diffuse radiation ----
 
