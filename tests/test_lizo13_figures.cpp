@@ -7,19 +7,23 @@
 #include <string>
 
 #include "engine/console/png.hpp"
+#include "engine/pixels/surface.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo13 {
 namespace {
 
-IndexedPng FirstScreenWithArrows(int colours) {
+// Each test runs in a process of its own, side by side with the others, so
+// each names its own folder.
+IndexedPng FirstScreenWithArrows(const std::string& test, int colours) {
     // Frame 2: the page that explains the arrows, drawn after them.
-    const auto run = test::RunHeadless(LIZO13_PROGRAM, "lizo13_arrows" + std::to_string(colours),
+    const auto run = test::RunHeadless(LIZO13_PROGRAM, test + std::to_string(colours),
                                        {"--data-dir", GLYPH_DIR, "--seed", "11", "--colours", std::to_string(colours),
                                         "--screen", "1", "--keys", "c c"});
     EXPECT_EQ(run.status, 3) << run.errors;
     IndexedPng frame;
     EXPECT_EQ(ReadIndexedPng(run.Frame(2), frame), "");
+    frame.pixels.resize(static_cast<std::size_t>(kScreenPixels));  // an unread frame reads as black
     return frame;
 }
 
@@ -33,7 +37,7 @@ int Length(const IndexedPng& f, int x, int colour) {
 }
 
 TEST(Lizo13Figures, TheFluxesOverTheDropAreLongerThanOverFlatWater) {
-    const IndexedPng f = FirstScreenWithArrows(16);
+    const IndexedPng f = FirstScreenWithArrows("lizo13_fluxes", 16);
     const int upFlat = Length(f, 62, 12), upDrop = Length(f, 232, 12);
     const int downFlat = Length(f, 70, 13), downDrop = Length(f, 240, 13);
     EXPECT_EQ(upFlat, 16);
@@ -44,7 +48,7 @@ TEST(Lizo13Figures, TheFluxesOverTheDropAreLongerThanOverFlatWater) {
 
 TEST(Lizo13Figures, NoHydrogenHangsUnderTheHalfDrop) {
     for (const int colours : {16, 4}) {
-        const IndexedPng f = FirstScreenWithArrows(colours);
+        const IndexedPng f = FirstScreenWithArrows("lizo13_hydrogen", colours);
         const int hydrogen = colours == 4 ? 1 : 11;
         int below = 0, inside = 0;
         for (int x = 180; x <= 300; ++x) {
