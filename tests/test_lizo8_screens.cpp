@@ -183,6 +183,23 @@ TEST_P(BothModes, BothManometersRiseByTheSameHeight) {
     EXPECT_EQ(Level(evaporated, right, liquid) - Level(saturated, right, liquid), more);
 }
 
+// The labels under the chambers change twice; the accents of the ones
+// before (the Á of VÁCUO, the Ú of ÚMIDO, two rows above their letters)
+// go with them.
+TEST_P(BothModes, TheChambersLabelsLeaveNoAccentBehind) {
+    const int colours = GetParam();
+    const auto run = RunScreen(5, "accents", "c c c c", colours);
+    const auto dark = [](const IndexedPng& frame, int fromX, int toX) {
+        int lit = 0;
+        for (int y = 106; y <= 109; ++y)
+            for (int x = fromX; x <= toX; ++x) lit += Pixel(frame, x, y) != 0;
+        return lit == 0;
+    };
+    EXPECT_FALSE(dark(FrameBeforeKey(run, 1), 0, 159)) << "VÁCUO has its accent";
+    EXPECT_TRUE(dark(FrameBeforeKey(run, 2), 0, 159)) << "VAPOR has none";
+    EXPECT_TRUE(dark(FrameBeforeKey(run, 3), 0, 319)) << "VAPOR SATURADO and AR SATURADO have none";
+}
+
 // ---- the rising parcel ----
 
 TEST_P(BothModes, TheParcelsCloudIsPaintedInsideItsOutline) {

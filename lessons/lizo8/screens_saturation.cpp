@@ -40,6 +40,9 @@ constexpr int kEvaporationRise = 16;
 constexpr int kSaturationRise = 6;
 constexpr int kPointsPerStep = 6;
 constexpr int kLateDots = 4;
+// The labels under the chambers, at y 110, with their accents two rows
+// above; the manometers' pipes end at y 105.
+constexpr int kLabelBandTop = 106, kLabelBandBottom = 116;
 
 // ---- 6 to 8. the two cylinders ----
 
@@ -127,8 +130,10 @@ void Lizo8::VapourPoint(int x0) {
     }
 }
 
+// The band cleared reaches the accents above the labels' letters (the Á of
+// VÁCUO, the Ú of ÚMIDO), so that none is left over the next label.
 void Lizo8::ChamberLabels(std::string_view left, int leftColour, std::string_view right, int rightColour) {
-    gfx.FillBox(0, 108, 319, 116, 0);
+    gfx.FillBox(0, kLabelBandTop, 319, kLabelBandBottom, 0);
     DrawTextAt(20, 110, leftColour, left);
     DrawTextAt(180, 110, rightColour, right);
 }
