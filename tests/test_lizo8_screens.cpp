@@ -200,6 +200,24 @@ TEST_P(BothModes, TheChambersLabelsLeaveNoAccentBehind) {
     EXPECT_TRUE(dark(FrameBeforeKey(run, 3), 0, 319)) << "VAPOR SATURADO and AR SATURADO have none";
 }
 
+// The name over each chamber's scale board stands on black, clear of the board.
+TEST_P(BothModes, TheManometersNameStandsClearOfItsBoard) {
+    const int colours = GetParam();
+    const auto run = RunScreen(5, "board", "c", colours);
+    const IndexedPng frame = FrameBeforeKey(run, 1);
+    const int white = Folded(15, colours), name = Folded(12, colours);
+    for (const int x0 : {0, 160}) {
+        int letters = 0;
+        for (int y = 0; y <= 9; ++y)
+            for (int x = x0 + 100; x <= x0 + 115; ++x) {
+                EXPECT_NE(Pixel(frame, x, y), white) << x << "," << y;
+                letters += Pixel(frame, x, y) == name;
+            }
+        EXPECT_GT(letters, 0) << "the name's last letters are over the board";
+        EXPECT_EQ(Pixel(frame, x0 + 108, 11), white) << "the board below them";
+    }
+}
+
 // ---- the rising parcel ----
 
 TEST_P(BothModes, TheParcelsCloudIsPaintedInsideItsOutline) {

@@ -21,6 +21,9 @@ constexpr int kChamberTop = 50, kChamberBottom = 100, kChamberWidth = 100;
 // joined to the chamber's floor by a pipe under the board, the liquid in it
 // standing higher the higher the chamber's pressure.
 constexpr int kBoardLeft = 100, kBoardRight = 110;
+// The board starts under the name "MANÔMETRO" above it (y 1 to 8), whose
+// last letters would otherwise stand on its white.
+constexpr int kBoardTop = 10;
 constexpr int kScaleFirst = 10, kScaleLast = 91, kScalePitch = 3;
 constexpr int kTubeLeft = 125, kTubeRight = 130, kTubeTop = 4;
 constexpr int kPipeTop = 101, kPipeBottom = 105;
@@ -82,7 +85,7 @@ std::string Reading(int tenths) {
 
 void Lizo8::Chamber(int x0) {
     gfx.Box(x0, kChamberTop, x0 + kChamberWidth, kChamberBottom, 15);
-    gfx.FillBox(x0 + kBoardLeft, 0, x0 + kBoardRight, kChamberBottom, 15);
+    gfx.FillBox(x0 + kBoardLeft, kBoardTop, x0 + kBoardRight, kChamberBottom, 15);
     for (int y = kScaleFirst; y <= kScaleLast; y += kScalePitch) gfx.Line(x0 + 101, y, x0 + 104, y, 0);
 }
 
