@@ -261,9 +261,12 @@ TEST_P(BothModes, LabelsKeepAVisibleColour) {
     const auto phenomena = RunScreen(17, "cloud", "", colours);
     EXPECT_TRUE(has(phenomena, "NUVEM", 4, 2, colours == 4 ? 3 : 8));
     // The name of the saturation pressure ends its page in yellow, on its
-    // last line, not over the chamber's label.
+    // last line, not over the chamber's label; in four colours, where
+    // yellow is the page's white, in cyan.
     const auto chambers = RunScreen(5, "name", "c c c", colours);
-    EXPECT_TRUE(has(chambers, "PRESS]O DE SATURA[]O (E$S&).", 102, 163, Folded(14, colours)));
+    const int highlight = colours == 4 ? Folded(11, 4) : 14;
+    EXPECT_NE(highlight, Folded(15, colours));
+    EXPECT_TRUE(has(chambers, "PRESS]O DE SATURA[]O (E$S&).", 102, 163, highlight));
     EXPECT_TRUE(has(chambers, "AR SATURADO", 180, 110, Folded(3, colours)));
     for (const TraceEvent& t : EventsOf(chambers.trace, "text"))
         if (t.at("x") == "180" && t.at("y") == "110") {
