@@ -274,6 +274,26 @@ TEST_P(BothModes, LabelsKeepAVisibleColour) {
         }
 }
 
+// The regions' names stand under the sea and the ice, with a row of black
+// between: the tilde of REGIÃO POLAR is not lost on the white ice.
+TEST_P(BothModes, TheRegionsNamesKeepTheirAccentsOffTheSurface) {
+    const int colours = GetParam();
+    const auto run = RunScreen(19, "regions", "c", colours);
+    const IndexedPng frame = FrameBeforeKey(run, 1);
+    const int name = Folded(14, colours);
+    EXPECT_EQ(Pixel(frame, 250, 110), Folded(15, colours)) << "the ice";
+    for (int x = 0; x < 320; ++x) EXPECT_EQ(Pixel(frame, x, 111), 0) << x;
+    for (const auto& [from, to] : {std::pair{10, 100}, std::pair{190, 319}}) {
+        int tilde = 0;
+        for (int x = from; x <= to; ++x) {
+            const int p = Pixel(frame, x, 112);
+            EXPECT_TRUE(p == 0 || p == name) << x;
+            tilde += p == name;
+        }
+        EXPECT_GT(tilde, 0) << "the tilde of REGIÃO from x " << from;
+    }
+}
+
 TEST_P(BothModes, TheTitlePanelIsLightGreyOrBlack) {
     const int colours = GetParam();
     const auto run = test::RunHeadless(LIZO8_PROGRAM, RunName("title"),
