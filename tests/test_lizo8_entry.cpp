@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lizo8Entry, CalculatorRanges,
     ::testing::Values(
         CalculatorCase{"pressure at both ends", '2', {"849.9", "1050.1", "850", "20", "50"}, 2,
-                       "TEMPERATURA POTENCIAL.............  307.2 @K"},
-        CalculatorCase{"pressure of 1050", '2', {"1050", "20", "50"}, 0, "TEMPERATURA POTENCIAL.............  289 @K"},
+                       "TEMPERATURA POTENCIAL.............  307.2 K"},
+        CalculatorCase{"pressure of 1050", '2', {"1050", "20", "50"}, 0, "TEMPERATURA POTENCIAL.............  289 K"},
         CalculatorCase{"dry bulb at both ends", '2', {"1013", "-0.1", "50.1", "0", "50"}, 2,
                        "TEMPERATURA DO BULBO SECO.........  0 @C"},
         CalculatorCase{"dry bulb of 50", '2', {"1013", "50", "50"}, 0, "TEMPERATURA DO BULBO SECO.........  50 @C"},

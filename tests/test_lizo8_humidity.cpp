@@ -158,6 +158,35 @@ TEST(Lizo8Humidity, TheLessonsSampleHasItsDewPointAtThirteenDegrees) {
     EXPECT_NEAR(h.r * 1000, 9.35f, 0.05f);  // 0.622 * 15 / 998 kg per kg
 }
 
+// A psychrometer reading worked out by hand: 30 C dry and 25 C wet at
+// 1013 mb. es(25) = 31.67 mb less 0.000679 * 5 * 1013 = 3.44 mb leaves
+// e = 28.23 mb, 66.5 % of es(30) = 42.42 mb, with its dew point at 23.08 C;
+// r = 0.622 * 28.23 / 984.8 = 17.8 g/kg. Kelvins are written K, not °K.
+TEST(Lizo8Humidity, APsychrometerReadingGivesItsThirteenLines) {
+    const auto lines = ResultLines(ComputeHumidity(Measured::WetBulb, 1013, 30, 25));
+    const char* const kExpected[kResultLines] = {
+        "TEMPERATURA DO BULBO SECO.........  30 @C",
+        "TEMPERATURA DO BULBO U'MIDO........  25 @C",
+        "TEMPERATURA DO PONTO DE ORVALHO...  23 @C",
+        "TEMPERATURA VIRTUAL...............  306.3 K",
+        "TEMPERATURA POTENCIAL.............  302 K",
+        "PRESS]O PARCIAL DO VAPOR..........  28.234 MB",
+        "PRESS]O DE SATURA[]O DO VAPOR.....  42.423 MB",
+        "UMIDADE RELATIVA DO AR............  66.5 %",
+        "RAZ]O DE MISTURA..................  17.8 G/KG",
+        "UMIDADE ESPECI'FICA................  17.5 G/KG",
+        nullptr,  // 578.70 cal/g, held a hair below in single precision
+        "PARA^METRO PSICROME'TRICO...........  .675 MB K&-1$",
+        "TANGENTE A` CURVA DE SATURA[]O.....  2.435 MB K&-1$",
+    };
+    for (int i = 0; i < kResultLines; ++i)
+        if (kExpected[i] != nullptr) {
+            EXPECT_EQ(lines[i], kExpected[i]) << i;
+        }
+    EXPECT_TRUE(lines[10].starts_with("CALOR LATENTE DE EVAPORA[]O.......  578.")) << lines[10];
+    EXPECT_TRUE(lines[10].ends_with(" CAL G&-1$")) << lines[10];
+}
+
 // Every accepted entry of every choice gives thirteen lines of numbers that
 // fit their row: no NAN, no INF, no value that runs off the screen.
 TEST(Lizo8Humidity, EveryAcceptedEntryGivesLinesThatFit) {

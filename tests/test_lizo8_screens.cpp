@@ -183,6 +183,41 @@ TEST_P(BothModes, BothManometersRiseByTheSameHeight) {
     EXPECT_EQ(Level(evaporated, right, liquid) - Level(saturated, right, liquid), more);
 }
 
+// The labels under the chambers change twice; the accents of the ones
+// before (the Á of VÁCUO, the Ú of ÚMIDO, two rows above their letters)
+// go with them.
+TEST_P(BothModes, TheChambersLabelsLeaveNoAccentBehind) {
+    const int colours = GetParam();
+    const auto run = RunScreen(5, "accents", "c c c c", colours);
+    const auto dark = [](const IndexedPng& frame, int fromX, int toX) {
+        int lit = 0;
+        for (int y = 106; y <= 109; ++y)
+            for (int x = fromX; x <= toX; ++x) lit += Pixel(frame, x, y) != 0;
+        return lit == 0;
+    };
+    EXPECT_FALSE(dark(FrameBeforeKey(run, 1), 0, 159)) << "VÁCUO has its accent";
+    EXPECT_TRUE(dark(FrameBeforeKey(run, 2), 0, 159)) << "VAPOR has none";
+    EXPECT_TRUE(dark(FrameBeforeKey(run, 3), 0, 319)) << "VAPOR SATURADO and AR SATURADO have none";
+}
+
+// The name over each chamber's scale board stands on black, clear of the board.
+TEST_P(BothModes, TheManometersNameStandsClearOfItsBoard) {
+    const int colours = GetParam();
+    const auto run = RunScreen(5, "board", "c", colours);
+    const IndexedPng frame = FrameBeforeKey(run, 1);
+    const int white = Folded(15, colours), name = Folded(12, colours);
+    for (const int x0 : {0, 160}) {
+        int letters = 0;
+        for (int y = 0; y <= 9; ++y)
+            for (int x = x0 + 100; x <= x0 + 115; ++x) {
+                EXPECT_NE(Pixel(frame, x, y), white) << x << "," << y;
+                letters += Pixel(frame, x, y) == name;
+            }
+        EXPECT_GT(letters, 0) << "the name's last letters are over the board";
+        EXPECT_EQ(Pixel(frame, x0 + 108, 11), white) << "the board below them";
+    }
+}
+
 // ---- the rising parcel ----
 
 TEST_P(BothModes, TheParcelsCloudIsPaintedInsideItsOutline) {
@@ -226,14 +261,37 @@ TEST_P(BothModes, LabelsKeepAVisibleColour) {
     const auto phenomena = RunScreen(17, "cloud", "", colours);
     EXPECT_TRUE(has(phenomena, "NUVEM", 4, 2, colours == 4 ? 3 : 8));
     // The name of the saturation pressure ends its page in yellow, on its
-    // last line, not over the chamber's label.
+    // last line, not over the chamber's label; in four colours, where
+    // yellow is the page's white, in cyan.
     const auto chambers = RunScreen(5, "name", "c c c", colours);
-    EXPECT_TRUE(has(chambers, "PRESS]O DE SATURA[]O (E$S&).", 102, 163, Folded(14, colours)));
+    const int highlight = colours == 4 ? Folded(11, 4) : 14;
+    EXPECT_NE(highlight, Folded(15, colours));
+    EXPECT_TRUE(has(chambers, "PRESS]O DE SATURA[]O (E$S&).", 102, 163, highlight));
     EXPECT_TRUE(has(chambers, "AR SATURADO", 180, 110, Folded(3, colours)));
     for (const TraceEvent& t : EventsOf(chambers.trace, "text"))
         if (t.at("x") == "180" && t.at("y") == "110") {
             EXPECT_EQ(t.at("text").find("PRESS]O"), std::string::npos);
         }
+}
+
+// The regions' names stand under the sea and the ice, with a row of black
+// between: the tilde of REGIÃO POLAR is not lost on the white ice.
+TEST_P(BothModes, TheRegionsNamesKeepTheirAccentsOffTheSurface) {
+    const int colours = GetParam();
+    const auto run = RunScreen(19, "regions", "c", colours);
+    const IndexedPng frame = FrameBeforeKey(run, 1);
+    const int name = Folded(14, colours);
+    EXPECT_EQ(Pixel(frame, 250, 110), Folded(15, colours)) << "the ice";
+    for (int x = 0; x < 320; ++x) EXPECT_EQ(Pixel(frame, x, 111), 0) << x;
+    for (const auto& [from, to] : {std::pair{10, 100}, std::pair{190, 319}}) {
+        int tilde = 0;
+        for (int x = from; x <= to; ++x) {
+            const int p = Pixel(frame, x, 112);
+            EXPECT_TRUE(p == 0 || p == name) << x;
+            tilde += p == name;
+        }
+        EXPECT_GT(tilde, 0) << "the tilde of REGIÃO from x " << from;
+    }
 }
 
 TEST_P(BothModes, TheTitlePanelIsLightGreyOrBlack) {

@@ -166,16 +166,16 @@ std::array<std::string, kResultLines> ResultLines(const Humidity& h) {
         Line("TEMPERATURA DO BULBO SECO......... ", h.T, " @C"),
         Line("TEMPERATURA DO BULBO U'MIDO........ ", h.Tw, " @C"),
         dewPoint,
-        Line("TEMPERATURA VIRTUAL............... ", Truncated(h.Tv, 10), " @K"),
-        Line("TEMPERATURA POTENCIAL............. ", Truncated(h.theta, 10), " @K"),
+        Line("TEMPERATURA VIRTUAL............... ", Truncated(h.Tv, 10), " K"),
+        Line("TEMPERATURA POTENCIAL............. ", Truncated(h.theta, 10), " K"),
         Line("PRESS]O PARCIAL DO VAPOR.......... ", Truncated(h.e, 1000), " MB"),
         Line("PRESS]O DE SATURA[]O DO VAPOR..... ", Truncated(h.es, 1000), " MB"),
         Line("UMIDADE RELATIVA DO AR............ ", Truncated(h.U, 10), " %"),
         Line("RAZ]O DE MISTURA.................. ", Int(10000 * h.r) / 10, " G/KG"),
         Line("UMIDADE ESPECI'FICA................ ", Int(10000 * h.q) / 10, " G/KG"),
         Line("CALOR LATENTE DE EVAPORA[]O....... ", Truncated(h.L, 10), " CAL G&-1$"),
-        Line("PARA^METRO PSICROME'TRICO........... ", Truncated(h.gamma, 1000), " MB @K&-1$"),
-        Line("TANGENTE A` CURVA DE SATURA[]O..... ", Truncated(h.s, 1000), " MB @K&-1$"),
+        Line("PARA^METRO PSICROME'TRICO........... ", Truncated(h.gamma, 1000), " MB K&-1$"),
+        Line("TANGENTE A` CURVA DE SATURA[]O..... ", Truncated(h.s, 1000), " MB K&-1$"),
     };
 }
 

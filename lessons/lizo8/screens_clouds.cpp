@@ -81,6 +81,9 @@ constexpr Spot kMoon{285, 22};
 // ---- 19. energy transport ----
 
 constexpr int kSeaLevel = 106;
+// The surface ends two rows above the regions' names at y 114, whose
+// accents stand on y 112: the Ã of REGIÃO POLAR would be white on the ice.
+constexpr int kSurfaceBottom = 110;
 constexpr int kRiseX = 95, kAcrossY = 52, kDescentX = 200;
 constexpr int kPathBottom = 102, kPathLanding = 96;
 constexpr int kTrain = 8;
@@ -325,11 +328,12 @@ int Lizo8::EnergyTransport() {
                  18 - Px(13 * std::sin(a)), ColourMap(14));
     }
     // The tropical sea, the land, the polar ice.
-    gfx.Box(0, kSeaLevel, 150, 112, ColourMap(1));
-    gfx.Paint(5, 109, ColourMap(1), ColourMap(1));
-    gfx.Box(151, kSeaLevel, 190, 112, ColourMap(6));
-    gfx.Paint(170, 109, ColourMap(6), ColourMap(6));
-    const Spot ice[] = {{191, 112}, {191, kSeaLevel}, {215, 100}, {250, 98}, {319, 96}, {319, 112}, {191, 112}};
+    gfx.Box(0, kSeaLevel, 150, kSurfaceBottom, ColourMap(1));
+    gfx.Paint(5, 108, ColourMap(1), ColourMap(1));
+    gfx.Box(151, kSeaLevel, 190, kSurfaceBottom, ColourMap(6));
+    gfx.Paint(170, 108, ColourMap(6), ColourMap(6));
+    const Spot ice[] = {{191, kSurfaceBottom}, {191, kSeaLevel}, {215, 100}, {250, 98},
+                        {319, 96},  {319, kSurfaceBottom}, {191, kSurfaceBottom}};
     for (std::size_t i = 1; i < std::size(ice); ++i) gfx.Line(ice[i - 1].x, ice[i - 1].y, ice[i].x, ice[i].y, ColourMap(15));
     gfx.Paint(250, 106, ColourMap(15), ColourMap(15));
     DrawTextAt(10, 114, ColourMap(14), "REGI]O TROPICAL                     REGI]O POLAR");

@@ -21,6 +21,9 @@ constexpr int kChamberTop = 50, kChamberBottom = 100, kChamberWidth = 100;
 // joined to the chamber's floor by a pipe under the board, the liquid in it
 // standing higher the higher the chamber's pressure.
 constexpr int kBoardLeft = 100, kBoardRight = 110;
+// The board starts under the name "MANÔMETRO" above it (y 1 to 8), whose
+// last letters would otherwise stand on its white.
+constexpr int kBoardTop = 10;
 constexpr int kScaleFirst = 10, kScaleLast = 91, kScalePitch = 3;
 constexpr int kTubeLeft = 125, kTubeRight = 130, kTubeTop = 4;
 constexpr int kPipeTop = 101, kPipeBottom = 105;
@@ -40,6 +43,9 @@ constexpr int kEvaporationRise = 16;
 constexpr int kSaturationRise = 6;
 constexpr int kPointsPerStep = 6;
 constexpr int kLateDots = 4;
+// The labels under the chambers, at y 110, with their accents two rows
+// above; the manometers' pipes end at y 105.
+constexpr int kLabelBandTop = 106, kLabelBandBottom = 116;
 
 // ---- 6 to 8. the two cylinders ----
 
@@ -79,7 +85,7 @@ std::string Reading(int tenths) {
 
 void Lizo8::Chamber(int x0) {
     gfx.Box(x0, kChamberTop, x0 + kChamberWidth, kChamberBottom, 15);
-    gfx.FillBox(x0 + kBoardLeft, 0, x0 + kBoardRight, kChamberBottom, 15);
+    gfx.FillBox(x0 + kBoardLeft, kBoardTop, x0 + kBoardRight, kChamberBottom, 15);
     for (int y = kScaleFirst; y <= kScaleLast; y += kScalePitch) gfx.Line(x0 + 101, y, x0 + 104, y, 0);
 }
 
@@ -127,8 +133,10 @@ void Lizo8::VapourPoint(int x0) {
     }
 }
 
+// The band cleared reaches the accents above the labels' letters (the Á of
+// VÁCUO, the Ú of ÚMIDO), so that none is left over the next label.
 void Lizo8::ChamberLabels(std::string_view left, int leftColour, std::string_view right, int rightColour) {
-    gfx.FillBox(0, 108, 319, 116, 0);
+    gfx.FillBox(0, kLabelBandTop, 319, kLabelBandBottom, 0);
     DrawTextAt(20, 110, leftColour, left);
     DrawTextAt(180, 110, rightColour, right);
 }

@@ -18,11 +18,13 @@ constexpr ProsePage Page(std::string_view name, std::string_view text) {
     return ProsePage{name, text, kLeft, kTop, kPromptTop};
 }
 
-// A page whose last words, the name it defines, stand out in yellow.
+// A page whose last words, the name it defines, stand out in yellow; in
+// four colours yellow is the page's own white, and they are cyan there.
 constexpr ProsePage Highlighted(std::string_view name, std::string_view text, std::string_view words) {
     ProsePage page = Page(name, text);
     page.highlight = words;
     page.highlightColour = 14;
+    page.highlightCgaColour = 11;
     return page;
 }
 

@@ -23,7 +23,7 @@ extern const ProsePage kConstantComposition;        // its composition is nearly
 extern const ProsePage kTwoChambers;                // two chambers with manometers and closed flasks: vacuum, dry air
 extern const ProsePage kEvaporationRaisesPressure;  // the same rise in both: the partial pressure of the vapour, E
 extern const ProsePage kSaturationReached;          // evaporation stops at a maximum set by the temperature alone
-extern const ProsePage kSaturationPressure;         // that maximum is the saturation pressure; its name highlighted in ColourMap(14)
+extern const ProsePage kSaturationPressure;         // that maximum is the saturation pressure; its name highlighted in ColourMap(14), ColourMap(11) in four colours
 // 6. Two cylinders.
 extern const ProsePage kTwoCylinders;               // two identical cylinders of humid air at 30 °C with 25.0 mb
 extern const ProsePage kTwoWaysToSaturate;          // adding vapour at constant temperature, or cooling
