@@ -137,7 +137,7 @@ const Placed kPlacedTexts[] = {
     {"VENTOS PREDOMINANTES DE OESTE (QUENTES)", 40, 12, {Ink::Logical, 6, 15}},
     {"VENTOS POLARES DE ESTE (FRIOS)", 70, 112, {Ink::Logical, 11, 15}},
     {"ATMOSFERA VISTA DO ZE^NITE, A` LATITUDE DE 30@ SUL", 20, 3, C(10)},
-    {"CINTUR]O DE BAIXAS PRESS\\ES DO HEMISFE'RIO SUL", 20, 122, C(10)},
+    {"CINTUR]O DE BAIXAS PRESS\\ES DO HEMISFE'RIO SUL", 20, 122, {Ink::Logical, 10, 15}},
     {"R", 95, 192, C(14)},
     // 9
     {"FRENTE FRIA", 85, 47, C(15)},
@@ -151,8 +151,8 @@ const Placed kPlacedTexts[] = {
     {"<-    500 KM    ->", 3, 115, C(13)},
     {"<-    500 KM    ->", 3, 115, Lit(0)},
     {"MOVIMENTO DE UMA SUPERFI'CIE FRONTAL FRIA", 30, 3, C(14)},
-    {"AR FRIO", 3, 99, C(11)},
-    {"AR QUENTE", 260, 99, C(12)},
+    {"AR FRIO", 3, 99, {Ink::Logical, 11, 0}},  // black over their own air in four colours
+    {"AR QUENTE", 260, 99, {Ink::Logical, 12, 0}},
     // 11
     {"- 10 KM", 270, 40, C(15)},
     {"- 5 KM", 270, 80, C(15)},
@@ -161,8 +161,8 @@ const Placed kPlacedTexts[] = {
     {"PERFIL VERTICAL DE UMA SUPERFI'CIE FRONTAL QUENTE", 20, 3, C(14)},
     {"<-        1500 KM        ->", 30, 115, C(13)},
     {"<-        1500 KM        ->", 30, 115, Lit(0)},
-    {"AR QUENTE", 5, 58, C(12)},
-    {"AR FRIO", 260, 58, C(11)},
+    {"AR QUENTE", 5, 58, {Ink::Logical, 12, 0}},
+    {"AR FRIO", 260, 58, {Ink::Logical, 11, 0}},
     {"MOVIMENTO DE UMA SUPERFI'CIE FRONTAL QUENTE", 25, 3, C(14)},
     {"NEVOEIRO", 3, 91, C(7)},
     // 12
@@ -250,7 +250,7 @@ const Prompt kPrompts[] = {
     {C(3), C(11)},                                                       // 8
     {C(7), C(12)},                                                       // 9
     {C(7), C(12)},  {C(3), C(11)},  {C(9), C(11)},                       // 10
-    {C(13), C(5)},  {C(3), C(11)},  {C(13), C(7)}, {C(10), C(2)},        // 11
+    {C(13), {Ink::Logical, 5, 15}}, {C(3), C(11)}, {C(13), C(7)}, {C(10), C(2)},  // 11: white for magenta in four colours
     {C(7), C(12)},                                                       // 12
     {C(13), Lit(15)},                                                    // 13
 };
@@ -292,16 +292,14 @@ void ExpectEndsInTheMenu(const HeadlessRun& run) {
 // source map's sea band and the warm sector of the ship's map.
 const std::vector<test::PaintSeed> kLargePaints{{1, 14}, {1, 1}};
 
-// A paint that fills nothing started on its outline. Two do so by design:
-// the anvil's first seed lies on the tower's outline (the tower's own paint
-// fills the anvil through it), and in four colours the ship's hull is
-// black on black.
-void ExpectEveryPaintFillsSomething(const HeadlessRun& run, int colours) {
+// A paint that fills nothing started on its outline. One does so by
+// design: the anvil's first seed lies on the tower's outline (the tower's
+// own paint fills the anvil through it).
+void ExpectEveryPaintFillsSomething(const HeadlessRun& run) {
     for (const auto& p : EventsOf(run.trace, "paint")) {
         const int x = std::stoi(p.at("x")), y = std::stoi(p.at("y"));
         if (x == 179 && y == 55) continue;
         if (x == 107 && y == 1) continue;  // the title's panel: black in four colours
-        if (colours == 4 && x == 12 && y == 73) continue;
         EXPECT_GT(std::stoi(p.at("pixels")), 0) << "paint at " << x << "," << y;
     }
 }
@@ -315,7 +313,7 @@ TEST_P(StraightThrough, FromTheTitleToTheMenu) {
     ExpectPlacedTexts(run, colours);
     ExpectPrompts(run, colours);
     test::ExpectNoPaintFloods(run.trace, 16000, kLargePaints);
-    ExpectEveryPaintFillsSomething(run, colours);
+    ExpectEveryPaintFillsSomething(run);
     EXPECT_EQ(test::TimesDrawn(run.trace, "MASSAS DE AR E FRENTES"), 1);
     int keys = 0;
     for (const int k : kKeysOfScreen) keys += k;

@@ -140,6 +140,49 @@ TEST(Lizo11WindModel, TheBlinkGivesTheSubpolarLinesTheGlobesColour) {
     }
 }
 
+// ---- what four colours would lose ----
+
+// Where a figure's colour folds onto the colour under it in four colours,
+// the lesson picks another there: the names of the air masses over their
+// own air, the accents over the cold air's edge, and the ship, whose
+// outline and hull would both be black. Each spot shows it on the screen
+// as it waits, with what sixteen colours draw there unchanged.
+struct Kept {
+    const char* what;
+    int screen;
+    const char* keys;
+    int x, y;
+    int colour16, colour4;
+};
+void PrintTo(const Kept& k, std::ostream* os) { *os << k.what; }
+
+const Kept kKept[] = {
+    {"AR FRIO over the cold front's cold air", 10, "", 4, 99, 11, 0},
+    {"AR QUENTE over the cold front's warm air", 10, "", 261, 99, 12, 0},
+    {"AR QUENTE over the warm front's warm air", 11, "", 6, 58, 12, 0},
+    {"AR FRIO over the warm front's cold air", 11, "", 261, 58, 11, 0},
+    {"the tilde of CINTURAO on the cold air's edge", 8, "x", 57, 120, 10, 3},
+    // The ship on its page, put by exclusive-or on the light blue box
+    // (cyan in four colours): each of its colours mixed with the box's.
+    {"the ship's outline", 13, "", 170, 163, 8 ^ 9, 1 ^ 1},
+    {"the ship's hull", 13, "", 169, 165, 5 ^ 9, 2 ^ 1},
+    {"the ship's cabin", 13, "", 171, 164, 6 ^ 9, 3 ^ 1},
+};
+
+class Lizo11FourColours : public ::testing::TestWithParam<Kept> {};
+
+TEST_P(Lizo11FourColours, KeepWhatTheFigureShows) {
+    const Kept& k = GetParam();
+    for (const int colours : {16, 4}) {
+        SCOPED_TRACE(colours);
+        const auto run = RunScreen("kept" + std::to_string(colours), k.screen, k.keys, colours);
+        ASSERT_EQ(run.status, 3) << run.errors;
+        EXPECT_EQ(Pixel(LastFrame(run), k.x, k.y), colours == 4 ? k.colour4 : k.colour16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, Lizo11FourColours, ::testing::ValuesIn(kKept));
+
 // ---- the maps ----
 
 struct MapCase {
@@ -214,9 +257,7 @@ TEST_P(Lizo11Voyage, LeavesTheMapAndTheGraphAsTheyWereButForItsTwoTraces) {
         }
     }
     // The ship stood at its start, and the page was cleared of its picture.
-    if (colours == 16) {
-        EXPECT_GT(hull, 10);
-    }
+    EXPECT_GT(hull, 10);
 }
 
 // Each step waits a tenth of a second in sixteen colours only.

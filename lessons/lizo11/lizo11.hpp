@@ -73,6 +73,8 @@ private:
     void WaveGrowth();
 
     // ---- the sections of screens 10 and 11 ----
+    // The colour of an air mass's name over its own air.
+    int AirNameColour(int colour);
     void ColdFrontSection();
     void ColdFrontLabels(int scaleColour, int distanceColour);
     void ColdFrontAdvance();

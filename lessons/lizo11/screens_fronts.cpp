@@ -196,7 +196,10 @@ int Lizo11::WaveAndCyclone() {
     DrawTextAt(40, 12, CgaMode() ? ColourMap(15) : ColourMap(6), "VENTOS PREDOMINANTES DE OESTE (QUENTES)");
     DrawTextAt(70, 112, CgaMode() ? ColourMap(15) : ColourMap(11), "VENTOS POLARES DE ESTE (FRIOS)");
     DrawTextAt(20, 3, ColourMap(10), "ATMOSFERA VISTA DO ZE^NITE, A` LATITUDE DE 30@ SUL");
-    DrawTextAt(20, 122, ColourMap(10), "CINTUR]O DE BAIXAS PRESS\\ES DO HEMISFE'RIO SUL");
+    // The accents of this line stand on the lower edge of the cold air: in
+    // four colours its light green and that light blue are the same cyan,
+    // and the line is written white there.
+    DrawTextAt(20, 122, CgaMode() ? ColourMap(15) : ColourMap(10), "CINTUR]O DE BAIXAS PRESS\\ES DO HEMISFE'RIO SUL");
     Paragraph(texts::kWavesForm);
     ContinueShow();
     WaitKey();

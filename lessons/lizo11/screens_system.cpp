@@ -146,9 +146,15 @@ int Lizo11::ShipCrossing() {
     DrawTextAt(80, 110, 0, "AR FRIO");
 
     // The ship, drawn on black, captured, and its place given back to the sea.
+    // In four colours dark grey and magenta are both black, and the ship
+    // would be lost but for its cabin: its hull is outlined in cyan and
+    // filled in magenta there, which the cyan it is put on turns to black
+    // and white.
+    const int hull = CgaMode() ? ColourMap(9) : ColourMap(8);
+    const int deck = CgaMode() ? ColourMap(12) : ColourMap(5);
     gfx.FillBox(8, 70, 26, 78, ColourMap(0));
-    gfx.DrawCommands("bm10,74c" + NumberText(ColourMap(8)) + "r6m+3,-2m-3,-2l6gd2f");
-    gfx.Paint(12, 73, ColourMap(5), ColourMap(8));
+    gfx.DrawCommands("bm10,74c" + NumberText(hull) + "r6m+3,-2m-3,-2l6gd2f");
+    gfx.Paint(12, 73, deck, hull);
     gfx.Circle(12, 72, 2, 6, ArcSpan{4.7, 1.7}, 0.6);
     shipSprite_ = gfx.Get(9, 70, 26, 75);
     gfx.FillBox(8, 69, 27, 79, ColourMap(9));

@@ -46,6 +46,11 @@ void Lizo11::LiftPass(int first, int last, int step, int pivotX, int pivotY, int
     pass(ColourMap(4));
 }
 
+// The name of an air mass, in light cyan on the cold air or light red on
+// the warm. In four colours each of those is its own air's colour and the
+// name would vanish: it is written black there.
+int Lizo11::AirNameColour(int colour) { return CgaMode() ? 0 : ColourMap(colour); }
+
 // ---- the cold front ----
 
 void Lizo11::ColdFrontSection() {
@@ -57,8 +62,8 @@ void Lizo11::ColdFrontSection() {
     gfx.Line(0, 111, 319, 111, 7);
     gfx.DrawCommands(kColdRelief);
     gfx.DrawCommands("bm 20,80 c0r10d3e5h5d3l10d4");
-    DrawTextAt(3, 99, ColourMap(11), "AR FRIO");
-    DrawTextAt(260, 99, ColourMap(12), "AR QUENTE");
+    DrawTextAt(3, 99, AirNameColour(11), "AR FRIO");
+    DrawTextAt(260, 99, AirNameColour(12), "AR QUENTE");
 }
 
 void Lizo11::ColdFrontLabels(int scaleColour, int distanceColour) {
@@ -283,10 +288,11 @@ int Lizo11::WarmFront() {
     DrawTextAt(270, 80, ColourMap(15), "- 5 KM");
     DrawTextAt(20, 3, ColourMap(14), "PERFIL VERTICAL DE UMA SUPERFI'CIE FRONTAL QUENTE");
     DrawTextAt(30, 115, ColourMap(13), "<-        1500 KM        ->");
-    DrawTextAt(5, 58, ColourMap(12), "AR QUENTE");
-    DrawTextAt(260, 58, ColourMap(11), "AR FRIO");
+    DrawTextAt(5, 58, AirNameColour(12), "AR QUENTE");
+    DrawTextAt(260, 58, AirNameColour(11), "AR FRIO");
     Paragraph(texts::kWarmFrontReplaces);
-    ContinueWait(ColourMap(13), ColourMap(5));
+    // Magenta has no four-colour counterpart and would draw the box black.
+    ContinueWait(ColourMap(13), CgaMode() ? ColourMap(15) : ColourMap(5));
     Paragraph(texts::kWarmAirClimbs);
     DrawTextAt(270, 40, ColourMap(4), "- 10 KM");
     DrawTextAt(270, 80, ColourMap(9), "- 5 KM");
