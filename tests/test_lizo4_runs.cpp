@@ -177,6 +177,10 @@ const Prompt kPrompts[kLessonKeys] = {
     {9, 1}, {9, 1}, {9, 1}, {9, 1},                         // 13
 };
 
+// A prompt's box as it shows: magenta, logical 5, is black in four colours
+// and would leave the text without its box, so there it is white.
+int BoxShown(int logical, int colours) { return colours == 4 && logical == 5 ? 3 : Folded(logical, colours); }
+
 IndexedPng FrameOf(const test::HeadlessRun& run, int n) {
     IndexedPng frame;
     EXPECT_EQ(ReadIndexedPng(run.Frame(n), frame), "") << "frame " << n;
@@ -196,7 +200,7 @@ void ExpectPromptsInOrder(const test::HeadlessRun& run, int colours) {
         const IndexedPng frame = FrameOf(run, k);
         if (frame.pixels.empty()) continue;
         const Prompt& p = kPrompts[k];
-        EXPECT_EQ(frame.pixels[static_cast<std::size_t>(195 * 320 + p.boxX)], Folded(p.box, colours)) << "prompt " << k + 1;
+        EXPECT_EQ(frame.pixels[static_cast<std::size_t>(195 * 320 + p.boxX)], BoxShown(p.box, colours)) << "prompt " << k + 1;
     }
 }
 

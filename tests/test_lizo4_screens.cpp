@@ -321,7 +321,7 @@ TEST_P(Lizo4Sinks, AreFilledInSixteenColoursOnly) {
     const IndexedPng frame = FrameOf(run, 0);
     for (const int y : {kNorthSinkY, kSouthSinkY}) {
         EXPECT_EQ(At(frame, 80, y + 15), four ? 0 : 7) << "the water";
-        EXPECT_EQ(At(frame, 82, y), four ? 0 : 3) << "the drain's rim";
+        EXPECT_EQ(At(frame, 82, y), 3) << "the drain's rim, white in four colours";
         EXPECT_EQ(At(frame, 25, y - 26), four ? 2 : 9) << "around the sink";
         EXPECT_EQ(At(frame, 139, y + 26), four ? 2 : 9) << "around the sink";
     }

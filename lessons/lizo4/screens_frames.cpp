@@ -83,7 +83,7 @@ int Lizo4::InertialFrames() {
     bool frameShown = true;
     for (const FramePage& stage : kFramePages) {
         Page(*stage.page);
-        ShowPrompt(ColourMap(stage.text), ColourMap(stage.box));
+        ShowPrompt(ColourMap(stage.text), Visible(stage.box));
         if (stage.frameMoves && frameShown) {
             // Taken from where it was captured by putting the same pixels
             // over it once more.
@@ -341,7 +341,7 @@ int Lizo4::BodyOverBrazil() {
     ClearLowerArea();
     arrowAtA(ColourMap(13));
     Page(texts::kCurvedForRotating);
-    ShowPrompt(ColourMap(13), ColourMap(5));
+    ShowPrompt(ColourMap(13), Visible(5));
     Blink(
         [&](int i) {
             const int colour = i == 0 ? ColourMap(12) : ColourMap(1);
