@@ -99,7 +99,7 @@ const Placed kPlacedTexts[] = {
     {"HEMISFE'RIO SUL", 10, 116, Literal(0)},
     {"Ca", 90, 80, Literal(0)},
     {"RESULTANTE", 190, 78, L(14)},
-    {"/86400 S&-1$ (36O@ EM 24 HORAS).", 44, 162, L(15)},
+    {"/86400 S&-1$ (360@ EM 24 HORAS).", 44, 162, L(15)},
     {"ea", 205, 10, L(14)},
     {"P.EQ.", 130, 58, L(15)},
     {"eCOS(b)Ja", 0, 74, L(14)},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/graphics.hpp"
 #include "engine/text/text.hpp"
@@ -169,6 +170,18 @@ TEST(Lizo4Texts, ThePagesSayWhatTheFiguresShow) {
     };
     for (const auto& c : cases)
         EXPECT_NE(Words(c.page->text).find(c.says), std::string::npos) << c.page->name << ": " << Words(c.page->text);
+}
+
+// The glyph of the letter O looks like the digit 0, but a reader of the
+// texts (the transcript, a screen reader) would read a letter in a number.
+TEST(Lizo4Texts, NumbersAreWrittenInDigitsOnly) {
+    std::vector<std::string_view> all{texts::kAngularVelocityUnits, texts::kAsMentioned};
+    for (const ProsePage& p : texts::Pages()) all.push_back(p.text);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const std::string_view s : all)
+        for (std::size_t i = 1; i < s.size(); ++i)
+            EXPECT_FALSE(s[i] == 'O' && (digit(s[i - 1]) || (i + 1 < s.size() && digit(s[i + 1]))))
+                << test::Around(s, i);
 }
 
 // Screen 9 draws the pi where its page ends, and the units 8 pixels

@@ -77,7 +77,7 @@ extern const ProsePage kVortexForms;  // a funnel-shaped helix and a vortex in e
 
 // What screen 9 draws after kAngularVelocity, 8 pixels to the right of
 // where the page ends, once the pi has been drawn there.
-inline constexpr std::string_view kAngularVelocityUnits = "/86400 S&-1$ (36O@ EM 24 HORAS).";
+inline constexpr std::string_view kAngularVelocityUnits = "/86400 S&-1$ (360@ EM 24 HORAS).";
 // What screen 11 draws right after kVectorProduct, on its last line.
 inline constexpr std::string_view kAsMentioned = " COMO JA' MENCIONADO.";
 
