@@ -234,10 +234,16 @@ TEST(Lizo4Brazil, TheSurfaceMovesEastWhileTheBodyGoesNorth) {
     EXPECT_EQ(At(after, 154, 47), 0);
     EXPECT_EQ(At(after, 14, 49), 0);
     EXPECT_EQ(At(after, 34, 49), land);
-    // The body's straight path, step by step to the north.
-    for (int k = 0; k < kShiftSteps; k += 5) EXPECT_EQ(At(after, 170, 110 - 3 * k), 13) << k;
-    // Only the final apparent path is left, from the foot of M's arrow.
+    // The body's straight path, step by step to the north: taking the last
+    // arc away takes nothing else with it. (The arc of the first step,
+    // erased in the shift, crosses the body's circle of that step.)
+    EXPECT_EQ(At(after, 170, 110), 13);
+    for (int k = 2; k < kShiftSteps; ++k) EXPECT_EQ(At(after, 170, 110 - 3 * k), 13) << k;
+    // Only the final apparent path is left, whole from M at the foot of its
+    // arrow, as it blinks later.
     EXPECT_EQ(At(after, 188, 90), 12);
+    for (const Point p : {Point{190, 110}, Point{190, 106}, Point{189, 97}, Point{188, 86}})
+        EXPECT_EQ(At(after, p.x, p.y), 12) << p.x << "," << p.y;
     const ApparentArc middle = ApparentPathArc(10, 10 * kApparentTurn);
     EXPECT_EQ(At(after, middle.centre.x + static_cast<int>(middle.radius), middle.centre.y), 0);
     // The two blinks end on their second colour.

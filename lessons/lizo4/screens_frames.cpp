@@ -65,9 +65,8 @@ constexpr double kRallyDelay = 0.001;
 // ---- 5. Brazil ----
 
 constexpr double kBlinkDelay = 0.5;
-constexpr Point kPathErased{110, 100};
-constexpr Point kFinalPath{110, 90};
-constexpr double kFinalPathRadius = 78;
+// The apparent path as the observer at M saw it: from M, at the foot of
+// its arrow, up to the arc of the last step of the shift.
 constexpr Point kPathFoot{190, 110};
 constexpr Point kPathFootTop{188, 85};
 
@@ -324,11 +323,13 @@ int Lizo4::BodyOverBrazil() {
         const ApparentArc after = ApparentPathArc(k + 1, t);
         gfx.Circle(after.centre.x, after.centre.y, after.radius, ColourMap(15), ArcSpan{0, t}, after.aspect);
     }
-    const double aspect = t / 10 + 0.7;
-    gfx.Circle(kPathErased.x, kPathErased.y, kFinalPathRadius, 0, ArcSpan{0, t}, aspect);
-    gfx.Line(kPathFoot.x, kPathFoot.y, kPathFootTop.x, kPathFootTop.y, 0);
+    // The last arc of the shift goes, and the whole path, its foot at M
+    // included, is drawn in its own colour where that arc was.
+    const ApparentArc last = ApparentPathArc(kShiftSteps, t);
+    gfx.Circle(last.centre.x, last.centre.y, last.radius, 0, ArcSpan{0, t}, last.aspect);
     const auto finalPath = [&](int colour) {
-        gfx.Circle(kFinalPath.x, kFinalPath.y, kFinalPathRadius, colour, ArcSpan{0, t}, aspect);
+        gfx.Circle(last.centre.x, last.centre.y, last.radius, colour, ArcSpan{0, t}, last.aspect);
+        gfx.Line(kPathFoot.x, kPathFoot.y, kPathFootTop.x, kPathFootTop.y, colour);
     };
     finalPath(CgaMode() ? ColourMap(15) : ColourMap(12));
     ContinuePrompt();
@@ -342,13 +343,7 @@ int Lizo4::BodyOverBrazil() {
     arrowAtA(ColourMap(13));
     Page(texts::kCurvedForRotating);
     ShowPrompt(ColourMap(13), Visible(5));
-    Blink(
-        [&](int i) {
-            const int colour = i == 0 ? ColourMap(12) : ColourMap(1);
-            finalPath(colour);
-            gfx.Line(kPathFoot.x, kPathFoot.y, kPathFootTop.x, kPathFootTop.y, colour);
-        },
-        kBlinkDelay);
+    Blink([&](int i) { finalPath(i == 0 ? ColourMap(12) : ColourMap(1)); }, kBlinkDelay);
     return 6;
 }
 
