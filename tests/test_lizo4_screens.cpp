@@ -168,10 +168,23 @@ TEST_P(Lizo4Disc, TheRulerThePencilsTracesAndTheArrowsTurningWithTheRadius) {
     EXPECT_EQ(At(turned, steps.back().trace.x, steps.back().trace.y), ink);
     EXPECT_EQ(At(turned, steps.back().radiusEnd.x, steps.back().radiusEnd.y), ink);
     EXPECT_EQ(At(turned, 121, 64), ink);  // on the last radius
+    // The radius passed under the ruler's end as it started to turn: the
+    // end is whole, with its edge, its first tick and its zero.
+    for (int x = 155; x <= 160; ++x) {
+        EXPECT_EQ(At(turned, x, 70), ruler) << x;
+        EXPECT_EQ(At(turned, x, 76), ruler) << x;
+        EXPECT_EQ(At(turned, x, 77), 0) << x;
+    }
+    for (int y = 63; y <= 67; ++y) EXPECT_EQ(At(turned, 160, y), ticks) << y;
+    EXPECT_EQ(At(turned, 162, 70), ticks);  // the zero's left stroke
 
     // The last radius drawn again in its own colour, the arrows gone.
     const IndexedPng compared = FrameOf(run, 3);
     EXPECT_EQ(At(compared, 121, 64), four ? 1 : 10);
+    // The blinking arc ends over the trace's last points; between its
+    // flashes they are there again.
+    for (std::size_t i = steps.size() - 4; i < steps.size(); ++i)
+        EXPECT_EQ(At(compared, steps[i].trace.x, steps[i].trace.y), ink) << steps[i].p;
     for (const Point p : {Point{45, 50}, Point{55, 50}, Point{50, 52}, Point{265, 55}, Point{275, 55}, Point{270, 52}})
         EXPECT_EQ(At(compared, p.x, p.y), 0);
 }

@@ -42,6 +42,11 @@ const FramePage kFramePages[] = {
 
 // ---- 3. the pencil on the disc ----
 
+constexpr Point kRulerEnd{155, 62};  // the ruler's top left, near the disc's centre
+constexpr int kRulerBottom = 77;      // its black lower edge
+// The columns of the ruler's end that the radius crosses as it starts to
+// turn, from straight down to where it leaves the ruler.
+constexpr int kRulerEndWidth = 6;
 constexpr int kPencilTop = 35;
 constexpr std::string_view kPencil = "D20NL7G4ND2H4U20R7";
 // The trace at rest starts here and grows behind the pencil's point, which
@@ -143,8 +148,8 @@ int Lizo4::PencilOnDisc() {
     const int disc = ColourMap(3), ink = ColourMap(1);
     gfx.Disc(kDiscCentreX, kDiscCentreY, 90, disc, 0.5);
     // The ruler, its ticks every 2 pixels and a number every 20.
-    gfx.FillBox(155, 62, 310, 76, ColourMap(9));
-    gfx.Line(155, 77, 310, 77, 0);
+    gfx.FillBox(kRulerEnd.x, kRulerEnd.y, 310, kRulerBottom - 1, ColourMap(9));
+    gfx.Line(kRulerEnd.x, kRulerBottom, 310, kRulerBottom, 0);
     const int ticks = CgaMode() ? 0 : ColourMap(1);
     for (int x = 160, n = 0; x <= 306; x += 2, ++n) {
         const bool numbered = n % 10 == 0;
@@ -173,7 +178,10 @@ int Lizo4::PencilOnDisc() {
     WaitKey();
 
     // The disc turns: its radius sweeps round while the pencil runs along
-    // the ruler again, and the trace it leaves curves away.
+    // the ruler again, and the trace it leaves curves away. The ruler lies
+    // over the disc: where the first radii pass under its end, the end is
+    // put back over them, or their erasing would eat it away.
+    const Image rulerEnd = gfx.Get(kRulerEnd.x, kRulerEnd.y, kRulerEnd.x + kRulerEndWidth - 1, kRulerBottom);
     Point radius = kRadiusStart, trace{kDiscCentreX, kDiscCentreY};
     const std::vector<DiscStep> steps = RotatingDiscSteps(DegToRad());
     for (const DiscStep& step : steps) {
@@ -184,7 +192,12 @@ int Lizo4::PencilOnDisc() {
         trace = step.trace;
         gfx.Line(kDiscCentreX, kDiscCentreY, step.radiusEnd.x, step.radiusEnd.y, ink);
         radius = step.radiusEnd;
+        gfx.Put(kRulerEnd.x, kRulerEnd.y, rulerEnd, PutMode::Pset);
     }
+    const auto turnedTrace = [&] {
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            if (steps[i].traceDrawn) gfx.Line(steps[i - 1].trace.x, steps[i - 1].trace.y, steps[i].trace.x, steps[i].trace.y, ink);
+    };
     gfx.Circle(186, 75, 32, ink, ArcSpan{1.7, 2.6}, 0.8);
     ContinuePrompt();
 
@@ -199,8 +212,13 @@ int Lizo4::PencilOnDisc() {
 
     Page(texts::kTwoObservers);
     ShowPrompt(ColourMap(14), ColourMap(4));
-    Blink([&](int i) { gfx.Circle(kDiscCentreX, kDiscCentreY, 50, i == 0 ? ColourMap(12) : disc, ArcSpan{0.6, 1.3}, 0.5); },
-          kBlinkDelay);
+    // The arc ends over the trace's last points: when it goes, they come back.
+    Blink(
+        [&](int i) {
+            gfx.Circle(kDiscCentreX, kDiscCentreY, 50, i == 0 ? ColourMap(12) : disc, ArcSpan{0.6, 1.3}, 0.5);
+            if (i == 1) turnedTrace();
+        },
+        kBlinkDelay);
     ClearLowerArea();
     Page(texts::kUndesirableEffects);
     PromptAndWaitRed();
