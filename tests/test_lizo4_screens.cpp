@@ -191,6 +191,32 @@ TEST_P(Lizo4Disc, TheRulerThePencilsTracesAndTheArrowsTurningWithTheRadius) {
 
 INSTANTIATE_TEST_SUITE_P(BothColourModes, Lizo4Disc, ::testing::Values(16, 4));
 
+// The pencil's loops last long enough to be watched: stopped a little
+// after each has started, the pencil is on its way along the ruler, far
+// from both its first and its last place.
+TEST(Lizo4Disc, ThePencilCanBeWatchedGoingAlongTheRuler) {
+    const struct {
+        const char* name;
+        int keysBefore;  // the keys taken before the loop
+        const char* stoppedAt;  // virtual seconds
+    } cases[] = {
+        {"at_rest", 0, "1.7"},  // the loop starts at about 0.9 s
+        {"turning", 2, "4.5"},  // at about 2.9 s
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = RunScreen(std::string("pencil_") + c.name, 3, "c c c", 16,
+                                   {"--key-gap", "0", "--max-time", c.stoppedAt});
+        ASSERT_EQ(run.status, 4) << run.errors;
+        const IndexedPng frame = FrameOf(run, c.keysBefore);
+        int left = -1;  // the pencil's left side, across its body
+        for (int x = 150; x < 320 && left < 0; ++x)
+            if (At(frame, x, 40) == 1) left = x;
+        EXPECT_GT(left, kPencilFirst + 2 + 15);
+        EXPECT_LT(left, kPencilLastFixed + 2 - 15);
+    }
+}
+
 // ---- screen 4: table tennis ----
 
 class Lizo4Table : public ::testing::TestWithParam<int> {};

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/console/console.hpp"
-#include "engine/console/costs.hpp"
 #include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo4/figures.hpp"
 #include "lessons/lizo4/lizo4.hpp"
@@ -54,6 +53,14 @@ constexpr std::string_view kPencil = "D20NL7G4ND2H4U20R7";
 constexpr int kRestTraceStart = 167;
 constexpr int kPencilPoint = 6;
 constexpr Point kRadiusStart{230, 60};
+// The pencil's loops have no pause of their own: on the machine the lesson
+// was paced for, the statements of each step took some hundredths of a
+// second, so the pencil slid along the ruler in about a second and a half
+// and took some three seconds over the turning disc, slowly enough to
+// watch its trace grow. That time is charged on top of what the drawing
+// itself costs.
+constexpr double kPencilStepAtRest = 0.018;
+constexpr double kPencilStepTurning = 0.034;
 // Both rotation arrows, drawn from the top of the left one: they show the
 // disc turning clockwise, as its radius does (the left side rising, the
 // right side going down).
@@ -165,6 +172,7 @@ int Lizo4::PencilOnDisc() {
     for (int p = kPencilFirst; p <= kPencilLastFixed; ++p) {
         gfx.Put(p, kPencilTop, frameImage_, PutMode::Pset);
         gfx.Line(kRestTraceStart, kDiscCentreY, p + kPencilPoint, kDiscCentreY, ink);
+        console.Charge(kPencilStepAtRest);
     }
     ContinuePrompt();
 
@@ -186,13 +194,13 @@ int Lizo4::PencilOnDisc() {
     const std::vector<DiscStep> steps = RotatingDiscSteps(DegToRad());
     for (const DiscStep& step : steps) {
         gfx.Put(step.p, kPencilTop, frameImage_, PutMode::Pset);
-        console.Charge(cost::kFigureStep);  // the trace point's and the radius's arithmetic
         gfx.Line(radius.x, radius.y, kDiscCentreX, kDiscCentreY, disc);
         if (step.traceDrawn) gfx.Line(trace.x, trace.y, step.trace.x, step.trace.y, ink);
         trace = step.trace;
         gfx.Line(kDiscCentreX, kDiscCentreY, step.radiusEnd.x, step.radiusEnd.y, ink);
         radius = step.radiusEnd;
         gfx.Put(kRulerEnd.x, kRulerEnd.y, rulerEnd, PutMode::Pset);
+        console.Charge(kPencilStepTurning);
     }
     const auto turnedTrace = [&] {
         for (std::size_t i = 1; i < steps.size(); ++i)
