@@ -210,7 +210,10 @@ int Lizo4::PencilOnDisc() {
     ContinuePrompt();
 
     // The last radius with a head showing which way it turns, the fixed
-    // observer's arrow, and the rotation arrows taken away.
+    // observer's arrow, and the rotation arrows taken away. The fixed
+    // observer's arrow stays in the disc's own colour: at the top of the
+    // disc it points left, against the way the disc turns there, and no
+    // page says what it would mean.
     const int last = ColourMap(10);
     gfx.Line(kDiscCentreX, kDiscCentreY, radius.x, radius.y, last);
     gfx.Line(radius.x, radius.y, radius.x, radius.y + 4, last);
