@@ -99,7 +99,7 @@ const Placed kPlacedTexts[] = {
     {"HEMISFE'RIO SUL", 10, 116, Literal(0)},
     {"Ca", 90, 80, Literal(0)},
     {"RESULTANTE", 190, 78, L(14)},
-    {"/86400 S&-1$ (36O@ EM 24 HORAS).", 44, 162, L(15)},
+    {"/86400 S&-1$ (360@ EM 24 HORAS).", 44, 162, L(15)},
     {"ea", 205, 10, L(14)},
     {"P.EQ.", 130, 58, L(15)},
     {"eCOS(b)Ja", 0, 74, L(14)},
@@ -177,6 +177,10 @@ const Prompt kPrompts[kLessonKeys] = {
     {9, 1}, {9, 1}, {9, 1}, {9, 1},                         // 13
 };
 
+// A prompt's box as it shows: magenta, logical 5, is black in four colours
+// and would leave the text without its box, so there it is white.
+int BoxShown(int logical, int colours) { return colours == 4 && logical == 5 ? 3 : Folded(logical, colours); }
+
 IndexedPng FrameOf(const test::HeadlessRun& run, int n) {
     IndexedPng frame;
     EXPECT_EQ(ReadIndexedPng(run.Frame(n), frame), "") << "frame " << n;
@@ -196,7 +200,7 @@ void ExpectPromptsInOrder(const test::HeadlessRun& run, int colours) {
         const IndexedPng frame = FrameOf(run, k);
         if (frame.pixels.empty()) continue;
         const Prompt& p = kPrompts[k];
-        EXPECT_EQ(frame.pixels[static_cast<std::size_t>(195 * 320 + p.boxX)], Folded(p.box, colours)) << "prompt " << k + 1;
+        EXPECT_EQ(frame.pixels[static_cast<std::size_t>(195 * 320 + p.boxX)], BoxShown(p.box, colours)) << "prompt " << k + 1;
     }
 }
 

@@ -168,15 +168,54 @@ TEST_P(Lizo4Disc, TheRulerThePencilsTracesAndTheArrowsTurningWithTheRadius) {
     EXPECT_EQ(At(turned, steps.back().trace.x, steps.back().trace.y), ink);
     EXPECT_EQ(At(turned, steps.back().radiusEnd.x, steps.back().radiusEnd.y), ink);
     EXPECT_EQ(At(turned, 121, 64), ink);  // on the last radius
+    // The radius passed under the ruler's end as it started to turn: the
+    // end is whole, with its edge, its first tick and its zero.
+    for (int x = 155; x <= 160; ++x) {
+        EXPECT_EQ(At(turned, x, 70), ruler) << x;
+        EXPECT_EQ(At(turned, x, 76), ruler) << x;
+        EXPECT_EQ(At(turned, x, 77), 0) << x;
+    }
+    for (int y = 63; y <= 67; ++y) EXPECT_EQ(At(turned, 160, y), ticks) << y;
+    EXPECT_EQ(At(turned, 162, 70), ticks);  // the zero's left stroke
 
     // The last radius drawn again in its own colour, the arrows gone.
     const IndexedPng compared = FrameOf(run, 3);
     EXPECT_EQ(At(compared, 121, 64), four ? 1 : 10);
+    // The blinking arc ends over the trace's last points; between its
+    // flashes they are there again.
+    for (std::size_t i = steps.size() - 4; i < steps.size(); ++i)
+        EXPECT_EQ(At(compared, steps[i].trace.x, steps[i].trace.y), ink) << steps[i].p;
     for (const Point p : {Point{45, 50}, Point{55, 50}, Point{50, 52}, Point{265, 55}, Point{275, 55}, Point{270, 52}})
         EXPECT_EQ(At(compared, p.x, p.y), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothColourModes, Lizo4Disc, ::testing::Values(16, 4));
+
+// The pencil's loops last long enough to be watched: stopped a little
+// after each has started, the pencil is on its way along the ruler, far
+// from both its first and its last place.
+TEST(Lizo4Disc, ThePencilCanBeWatchedGoingAlongTheRuler) {
+    const struct {
+        const char* name;
+        int keysBefore;  // the keys taken before the loop
+        const char* stoppedAt;  // virtual seconds
+    } cases[] = {
+        {"at_rest", 0, "1.7"},  // the loop starts at about 0.9 s
+        {"turning", 2, "4.5"},  // at about 2.9 s
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = RunScreen(std::string("pencil_") + c.name, 3, "c c c", 16,
+                                   {"--key-gap", "0", "--max-time", c.stoppedAt});
+        ASSERT_EQ(run.status, 4) << run.errors;
+        const IndexedPng frame = FrameOf(run, c.keysBefore);
+        int left = -1;  // the pencil's left side, across its body
+        for (int x = 150; x < 320 && left < 0; ++x)
+            if (At(frame, x, 40) == 1) left = x;
+        EXPECT_GT(left, kPencilFirst + 2 + 15);
+        EXPECT_LT(left, kPencilLastFixed + 2 - 15);
+    }
+}
 
 // ---- screen 4: table tennis ----
 
@@ -234,10 +273,16 @@ TEST(Lizo4Brazil, TheSurfaceMovesEastWhileTheBodyGoesNorth) {
     EXPECT_EQ(At(after, 154, 47), 0);
     EXPECT_EQ(At(after, 14, 49), 0);
     EXPECT_EQ(At(after, 34, 49), land);
-    // The body's straight path, step by step to the north.
-    for (int k = 0; k < kShiftSteps; k += 5) EXPECT_EQ(At(after, 170, 110 - 3 * k), 13) << k;
-    // Only the final apparent path is left, from the foot of M's arrow.
+    // The body's straight path, step by step to the north: taking the last
+    // arc away takes nothing else with it. (The arc of the first step,
+    // erased in the shift, crosses the body's circle of that step.)
+    EXPECT_EQ(At(after, 170, 110), 13);
+    for (int k = 2; k < kShiftSteps; ++k) EXPECT_EQ(At(after, 170, 110 - 3 * k), 13) << k;
+    // Only the final apparent path is left, whole from M at the foot of its
+    // arrow, as it blinks later.
     EXPECT_EQ(At(after, 188, 90), 12);
+    for (const Point p : {Point{190, 110}, Point{190, 106}, Point{189, 97}, Point{188, 86}})
+        EXPECT_EQ(At(after, p.x, p.y), 12) << p.x << "," << p.y;
     const ApparentArc middle = ApparentPathArc(10, 10 * kApparentTurn);
     EXPECT_EQ(At(after, middle.centre.x + static_cast<int>(middle.radius), middle.centre.y), 0);
     // The two blinks end on their second colour.
@@ -321,7 +366,7 @@ TEST_P(Lizo4Sinks, AreFilledInSixteenColoursOnly) {
     const IndexedPng frame = FrameOf(run, 0);
     for (const int y : {kNorthSinkY, kSouthSinkY}) {
         EXPECT_EQ(At(frame, 80, y + 15), four ? 0 : 7) << "the water";
-        EXPECT_EQ(At(frame, 82, y), four ? 0 : 3) << "the drain's rim";
+        EXPECT_EQ(At(frame, 82, y), 3) << "the drain's rim, white in four colours";
         EXPECT_EQ(At(frame, 25, y - 26), four ? 2 : 9) << "around the sink";
         EXPECT_EQ(At(frame, 139, y + 26), four ? 2 : 9) << "around the sink";
     }

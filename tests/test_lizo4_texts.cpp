@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/graphics.hpp"
 #include "engine/text/text.hpp"
+#include "lessons/lizo4/data.hpp"
 #include "lessons/lizo4/texts.hpp"
 #include "tests/support/prose_checks.hpp"
 #include "tools/textlint.hpp"
@@ -169,6 +173,34 @@ TEST(Lizo4Texts, ThePagesSayWhatTheFiguresShow) {
     };
     for (const auto& c : cases)
         EXPECT_NE(Words(c.page->text).find(c.says), std::string::npos) << c.page->name << ": " << Words(c.page->text);
+}
+
+// The glyph of the letter O looks like the digit 0, but a reader of the
+// texts (the transcript, a screen reader) would read a letter in a number.
+TEST(Lizo4Texts, NumbersAreWrittenInDigitsOnly) {
+    std::vector<std::string_view> all{texts::kAngularVelocityUnits, texts::kAsMentioned};
+    for (const ProsePage& p : texts::Pages()) all.push_back(p.text);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (const std::string_view s : all)
+        for (std::size_t i = 1; i < s.size(); ++i)
+            EXPECT_FALSE(s[i] == 'O' && (digit(s[i - 1]) || (i + 1 < s.size() && digit(s[i + 1]))))
+                << test::Around(s, i);
+}
+
+// The page beside the speed table quotes its rows for the equator and for
+// 70 degrees, and says what the equator's speed is when the turn is taken
+// against the stars: 2 pi R / (23 h 56 min 4 s) with R = 6 371 km, 464.6 m/s.
+TEST(Lizo4Texts, TheSpeedPageQuotesTheTableAndTheSiderealDay) {
+    const std::string words = Words(texts::kSpeedFalls.text);
+    for (const std::size_t row : {0u, 7u}) {
+        const std::string_view shown = kSpeedRows[row];
+        const std::string speed = std::to_string(std::stoi(std::string(shown.substr(3, 7)))) + " M/S";
+        EXPECT_NE(words.find(speed), std::string::npos) << speed << " in " << words;
+    }
+    EXPECT_NE(words.find(" 70@ "), std::string::npos);
+    const double sidereal = 2 * std::numbers::pi * 6371000 / (23 * 3600 + 56 * 60 + 4);
+    EXPECT_NE(words.find("23 H 56 MIN"), std::string::npos);
+    EXPECT_NE(words.find(std::to_string(std::lround(sidereal)) + " M/S"), std::string::npos) << words;
 }
 
 // Screen 9 draws the pi where its page ends, and the units 8 pixels

@@ -81,6 +81,11 @@ void Lizo4::Labels(int colour, std::initializer_list<Label> labels) {
 
 void Lizo4::SetVectorArrow() { glyphs[kArrowEntry] = std::string(kVectorArrowGlyph); }
 
+int Lizo4::Visible(int logical) const {
+    constexpr int kBlackInFourColours = 5;
+    return CgaMode() && logical == kBlackInFourColours ? ColourMap(15) : ColourMap(logical);
+}
+
 // ---- figures ----
 
 void Lizo4::AxesFigure(int x, int y, int colour) {

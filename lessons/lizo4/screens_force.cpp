@@ -295,7 +295,7 @@ int Lizo4::VectorFormula() {
     ClearMiddleArea();
     Page(texts::kVectorProduct);
     DrawText(texts::kAsMentioned);
-    PromptAndClear(ColourMap(13), ColourMap(5));
+    PromptAndClear(ColourMap(13), Visible(5));
     return 12;
 }
 
@@ -349,7 +349,7 @@ void Lizo4::SinkBasins() {
     const int around = CgaMode() ? ColourMap(2) : ColourMap(9);
     gfx.Paint(21, 6, around, rim);
     gfx.Paint(21, 70, around, rim);
-    const int drain = CgaMode() ? ColourMap(5) : ColourMap(3);
+    const int drain = CgaMode() ? Visible(5) : ColourMap(3);
     gfx.Circle(kSinkX, kNorthSinkY, 2, drain);
     gfx.Circle(kSinkX, kSouthSinkY, 2, drain);
 }

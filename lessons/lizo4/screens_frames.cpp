@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/console/console.hpp"
-#include "engine/console/costs.hpp"
 #include "engine/pixels/numbertext.hpp"
 #include "lessons/lizo4/figures.hpp"
 #include "lessons/lizo4/lizo4.hpp"
@@ -42,6 +41,11 @@ const FramePage kFramePages[] = {
 
 // ---- 3. the pencil on the disc ----
 
+constexpr Point kRulerEnd{155, 62};  // the ruler's top left, near the disc's centre
+constexpr int kRulerBottom = 77;      // its black lower edge
+// The columns of the ruler's end that the radius crosses as it starts to
+// turn, from straight down to where it leaves the ruler.
+constexpr int kRulerEndWidth = 6;
 constexpr int kPencilTop = 35;
 constexpr std::string_view kPencil = "D20NL7G4ND2H4U20R7";
 // The trace at rest starts here and grows behind the pencil's point, which
@@ -49,6 +53,14 @@ constexpr std::string_view kPencil = "D20NL7G4ND2H4U20R7";
 constexpr int kRestTraceStart = 167;
 constexpr int kPencilPoint = 6;
 constexpr Point kRadiusStart{230, 60};
+// The pencil's loops have no pause of their own: on the machine the lesson
+// was paced for, the statements of each step took some hundredths of a
+// second, so the pencil slid along the ruler in about a second and a half
+// and took some three seconds over the turning disc, slowly enough to
+// watch its trace grow. That time is charged on top of what the drawing
+// itself costs.
+constexpr double kPencilStepAtRest = 0.018;
+constexpr double kPencilStepTurning = 0.034;
 // Both rotation arrows, drawn from the top of the left one: they show the
 // disc turning clockwise, as its radius does (the left side rising, the
 // right side going down).
@@ -65,9 +77,8 @@ constexpr double kRallyDelay = 0.001;
 // ---- 5. Brazil ----
 
 constexpr double kBlinkDelay = 0.5;
-constexpr Point kPathErased{110, 100};
-constexpr Point kFinalPath{110, 90};
-constexpr double kFinalPathRadius = 78;
+// The apparent path as the observer at M saw it: from M, at the foot of
+// its arrow, up to the arc of the last step of the shift.
 constexpr Point kPathFoot{190, 110};
 constexpr Point kPathFootTop{188, 85};
 
@@ -83,7 +94,7 @@ int Lizo4::InertialFrames() {
     bool frameShown = true;
     for (const FramePage& stage : kFramePages) {
         Page(*stage.page);
-        ShowPrompt(ColourMap(stage.text), ColourMap(stage.box));
+        ShowPrompt(ColourMap(stage.text), Visible(stage.box));
         if (stage.frameMoves && frameShown) {
             // Taken from where it was captured by putting the same pixels
             // over it once more.
@@ -144,8 +155,8 @@ int Lizo4::PencilOnDisc() {
     const int disc = ColourMap(3), ink = ColourMap(1);
     gfx.Disc(kDiscCentreX, kDiscCentreY, 90, disc, 0.5);
     // The ruler, its ticks every 2 pixels and a number every 20.
-    gfx.FillBox(155, 62, 310, 76, ColourMap(9));
-    gfx.Line(155, 77, 310, 77, 0);
+    gfx.FillBox(kRulerEnd.x, kRulerEnd.y, 310, kRulerBottom - 1, ColourMap(9));
+    gfx.Line(kRulerEnd.x, kRulerBottom, 310, kRulerBottom, 0);
     const int ticks = CgaMode() ? 0 : ColourMap(1);
     for (int x = 160, n = 0; x <= 306; x += 2, ++n) {
         const bool numbered = n % 10 == 0;
@@ -161,6 +172,7 @@ int Lizo4::PencilOnDisc() {
     for (int p = kPencilFirst; p <= kPencilLastFixed; ++p) {
         gfx.Put(p, kPencilTop, frameImage_, PutMode::Pset);
         gfx.Line(kRestTraceStart, kDiscCentreY, p + kPencilPoint, kDiscCentreY, ink);
+        console.Charge(kPencilStepAtRest);
     }
     ContinuePrompt();
 
@@ -174,23 +186,34 @@ int Lizo4::PencilOnDisc() {
     WaitKey();
 
     // The disc turns: its radius sweeps round while the pencil runs along
-    // the ruler again, and the trace it leaves curves away.
+    // the ruler again, and the trace it leaves curves away. The ruler lies
+    // over the disc: where the first radii pass under its end, the end is
+    // put back over them, or their erasing would eat it away.
+    const Image rulerEnd = gfx.Get(kRulerEnd.x, kRulerEnd.y, kRulerEnd.x + kRulerEndWidth - 1, kRulerBottom);
     Point radius = kRadiusStart, trace{kDiscCentreX, kDiscCentreY};
     const std::vector<DiscStep> steps = RotatingDiscSteps(DegToRad());
     for (const DiscStep& step : steps) {
         gfx.Put(step.p, kPencilTop, frameImage_, PutMode::Pset);
-        console.Charge(cost::kFigureStep);  // the trace point's and the radius's arithmetic
         gfx.Line(radius.x, radius.y, kDiscCentreX, kDiscCentreY, disc);
         if (step.traceDrawn) gfx.Line(trace.x, trace.y, step.trace.x, step.trace.y, ink);
         trace = step.trace;
         gfx.Line(kDiscCentreX, kDiscCentreY, step.radiusEnd.x, step.radiusEnd.y, ink);
         radius = step.radiusEnd;
+        gfx.Put(kRulerEnd.x, kRulerEnd.y, rulerEnd, PutMode::Pset);
+        console.Charge(kPencilStepTurning);
     }
+    const auto turnedTrace = [&] {
+        for (std::size_t i = 1; i < steps.size(); ++i)
+            if (steps[i].traceDrawn) gfx.Line(steps[i - 1].trace.x, steps[i - 1].trace.y, steps[i].trace.x, steps[i].trace.y, ink);
+    };
     gfx.Circle(186, 75, 32, ink, ArcSpan{1.7, 2.6}, 0.8);
     ContinuePrompt();
 
     // The last radius with a head showing which way it turns, the fixed
-    // observer's arrow, and the rotation arrows taken away.
+    // observer's arrow, and the rotation arrows taken away. The fixed
+    // observer's arrow stays in the disc's own colour: at the top of the
+    // disc it points left, against the way the disc turns there, and no
+    // page says what it would mean.
     const int last = ColourMap(10);
     gfx.Line(kDiscCentreX, kDiscCentreY, radius.x, radius.y, last);
     gfx.Line(radius.x, radius.y, radius.x, radius.y + 4, last);
@@ -200,8 +223,13 @@ int Lizo4::PencilOnDisc() {
 
     Page(texts::kTwoObservers);
     ShowPrompt(ColourMap(14), ColourMap(4));
-    Blink([&](int i) { gfx.Circle(kDiscCentreX, kDiscCentreY, 50, i == 0 ? ColourMap(12) : disc, ArcSpan{0.6, 1.3}, 0.5); },
-          kBlinkDelay);
+    // The arc ends over the trace's last points: when it goes, they come back.
+    Blink(
+        [&](int i) {
+            gfx.Circle(kDiscCentreX, kDiscCentreY, 50, i == 0 ? ColourMap(12) : disc, ArcSpan{0.6, 1.3}, 0.5);
+            if (i == 1) turnedTrace();
+        },
+        kBlinkDelay);
     ClearLowerArea();
     Page(texts::kUndesirableEffects);
     PromptAndWaitRed();
@@ -324,11 +352,13 @@ int Lizo4::BodyOverBrazil() {
         const ApparentArc after = ApparentPathArc(k + 1, t);
         gfx.Circle(after.centre.x, after.centre.y, after.radius, ColourMap(15), ArcSpan{0, t}, after.aspect);
     }
-    const double aspect = t / 10 + 0.7;
-    gfx.Circle(kPathErased.x, kPathErased.y, kFinalPathRadius, 0, ArcSpan{0, t}, aspect);
-    gfx.Line(kPathFoot.x, kPathFoot.y, kPathFootTop.x, kPathFootTop.y, 0);
+    // The last arc of the shift goes, and the whole path, its foot at M
+    // included, is drawn in its own colour where that arc was.
+    const ApparentArc last = ApparentPathArc(kShiftSteps, t);
+    gfx.Circle(last.centre.x, last.centre.y, last.radius, 0, ArcSpan{0, t}, last.aspect);
     const auto finalPath = [&](int colour) {
-        gfx.Circle(kFinalPath.x, kFinalPath.y, kFinalPathRadius, colour, ArcSpan{0, t}, aspect);
+        gfx.Circle(last.centre.x, last.centre.y, last.radius, colour, ArcSpan{0, t}, last.aspect);
+        gfx.Line(kPathFoot.x, kPathFoot.y, kPathFootTop.x, kPathFootTop.y, colour);
     };
     finalPath(CgaMode() ? ColourMap(15) : ColourMap(12));
     ContinuePrompt();
@@ -341,14 +371,8 @@ int Lizo4::BodyOverBrazil() {
     ClearLowerArea();
     arrowAtA(ColourMap(13));
     Page(texts::kCurvedForRotating);
-    ShowPrompt(ColourMap(13), ColourMap(5));
-    Blink(
-        [&](int i) {
-            const int colour = i == 0 ? ColourMap(12) : ColourMap(1);
-            finalPath(colour);
-            gfx.Line(kPathFoot.x, kPathFoot.y, kPathFootTop.x, kPathFootTop.y, colour);
-        },
-        kBlinkDelay);
+    ShowPrompt(ColourMap(13), Visible(5));
+    Blink([&](int i) { finalPath(i == 0 ? ColourMap(12) : ColourMap(1)); }, kBlinkDelay);
     return 6;
 }
 

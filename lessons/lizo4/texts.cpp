@@ -58,7 +58,7 @@ const ProsePage kRelativeVelocity = Page("kRelativeVelocity",
 const ProsePage kNoAbsoluteFrame = Page("kNoAbsoluteFrame",
     "MAS N]O HA' REFERENCIAL ABSOLUTAMENTE FIXO: A TERRA  "
     "GIRA E PERCORRE SUA O'RBITA, E O SOL SE MOVE NA      "
-    "GALA'XIA. OS REFERENCIAIS REAIS S]O N]O INERCIAIS.   "
+    "GALA'XIA. OS REFERENCIAIS REAIS N]O S]O INERCIAIS.   "
     "AGORA O REFERENCIAL (X,Y,Z) DESCREVE UM CI'RCULO.    ");
 
 const ProsePage kSeenFromFrame = Page("kSeenFromFrame",
@@ -171,10 +171,10 @@ const ProsePage kTangentialSpeeds = Page("kTangentialSpeeds",
     "DEPENDE DA SUA LATITUDE b.                          ");
 
 const ProsePage kSpeedFalls = Page("kSpeedFalls",
-    "NO EQUADOR A SUPERFI'CIE SE MOVE A 463 M/S. A        "
-    "VELOCIDADE DIMINUI COM A LATITUDE: E' DE 158 M/S A   "
-    "70@ E SE ANULA NOS POLOS, QUE APENAS GIRAM EM TORNO "
-    "DE SI MESMOS.                                       ");
+    "A VELOCIDADE CAI DE 463 M/S NO EQUADOR A 158 M/S A  "
+    "70@ E SE ANULA NOS POLOS. ESSES VALORES SUP\\EM UMA  "
+    "VOLTA EM 24 H; EM RELA[]O A`S ESTRELAS, A TERRA GIRA "
+    "EM 23 H 56 MIN, E NO EQUADOR SERIAM 465 M/S.        ");
 
 const ProsePage kParallelRadius = Page("kParallelRadius",
     "EM UM DIA, CADA PONTO DESCREVE UM PARALELO. O RAIO  "
@@ -266,9 +266,9 @@ const ProsePage kUnitVectorsIJK = Page("kUnitVectorsIJK",
 
 const ProsePage kNoWork = Page("kNoWork",
     "PELA DEFINI[]O DO PRODUTO VETORIAL, A FOR[A DE      "
-    "CORIOLIS E' SEMPRE PERPENDICULAR A` VELOCIDADE DO     "
-    "CORPO. POR ISSO O TRABALHO QUE ELA REALIZA E' NULO:  "
-    "MUDA A DIRE[]O DO MOVIMENTO, NUNCA A RAPIDEZ.       ", kSecondParagraphTop, kAboveWorkFormula);
+    "CORIOLIS E' SEMPRE PERPENDICULAR A` VELOCIDADE: O     "
+    "TRABALHO QUE ELA REALIZA POR UNIDADE DE TEMPO, T,   "
+    "E' NULO: MUDA A DIRE[]O DO MOVIMENTO, N]O A RAPIDEZ. ", kSecondParagraphTop, kAboveWorkFormula);
 
 const ProsePage kPurelyInertial = Page("kPurelyInertial",
     "UMA FOR[A QUE N]O REALIZA TRABALHO N]O ALTERA A     "

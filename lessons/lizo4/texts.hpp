@@ -42,7 +42,7 @@ extern const ProsePage kStraightForInertial;  // for an observer not bound to th
 extern const ProsePage kCurvedForRotating;  // for the observer turning with the earth the path curved, deflected to the left
 // 6. Rotation speed by latitude.
 extern const ProsePage kTangentialSpeeds;  // one angular velocity for every place, but tangential speeds that differ with latitude
-extern const ProsePage kSpeedFalls;  // 463 m/s at the equator, 158 m/s at 70 degrees, none at the poles
+extern const ProsePage kSpeedFalls;  // 463 m/s at the equator, 158 m/s at 70 degrees, none at the poles; a turn in 24 h, 465 m/s in a sidereal day
 extern const ProsePage kParallelRadius;  // the radius of a parallel is R COS(latitude), R = 6371 km
 extern const ProsePage kSpeedFormula;  // the tangential speed 2 pi R COS(latitude) / (24 x 60 x 60 s); drawn with the pi in entry 70
 // 7. The aeroplane.
@@ -62,7 +62,7 @@ extern const ProsePage kVelocityComponents;  // the body's velocity components U
 // 11. The vector formula.
 extern const ProsePage kFormulaTerms;  // what M, the angular velocity and the velocity are (two lines, in ColourMap(9))
 extern const ProsePage kUnitVectorsIJK;  // the unit vectors and the vector product (two lines, in ColourMap(9))
-extern const ProsePage kNoWork;  // the force is perpendicular to the velocity, so its work is zero (at y 128; the formula follows)
+extern const ProsePage kNoWork;  // the force is perpendicular to the velocity, so the work it does per unit time, T, is zero (at y 128; the formula follows)
 extern const ProsePage kPurelyInertial;  // doing no work, the force is purely inertial (at y 128)
 extern const ProsePage kVectorProduct;  // the vector product deflects to the right or the left (at y 128; continued on its last line)
 // 12. The horizontal component.
@@ -77,7 +77,7 @@ extern const ProsePage kVortexForms;  // a funnel-shaped helix and a vortex in e
 
 // What screen 9 draws after kAngularVelocity, 8 pixels to the right of
 // where the page ends, once the pi has been drawn there.
-inline constexpr std::string_view kAngularVelocityUnits = "/86400 S&-1$ (36O@ EM 24 HORAS).";
+inline constexpr std::string_view kAngularVelocityUnits = "/86400 S&-1$ (360@ EM 24 HORAS).";
 // What screen 11 draws right after kVectorProduct, on its last line.
 inline constexpr std::string_view kAsMentioned = " COMO JA' MENCIONADO.";
 
