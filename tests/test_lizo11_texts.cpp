@@ -94,27 +94,7 @@ TEST(Lizo11Texts, EveryPageIsWrittenForTheAreaItsScreenGivesIt) {
 // blank; a tilde letter written after the vowel it already is; a lower-case
 // letter (the lessons' symbols) typed into prose; a lowering or raising
 // left open.
-TEST(Lizo11Texts, EveryPageKeepsTheNotation) {
-    for (const ProsePage& p : texts::Pages()) {
-        SCOPED_TRACE(p.name);
-        int shift = 0;
-        for (std::size_t i = 0; i < p.text.size(); ++i) {
-            const char c = p.text[i];
-            if (const std::string_view vowels = VowelsTaking(c); !vowels.empty()) {
-                EXPECT_TRUE(i > 0 && vowels.find(p.text[i - 1]) != std::string_view::npos)
-                    << "'" << c << "' " << Around(p.text, i);
-            }
-            if (c == ']' || c == '\\') {
-                EXPECT_FALSE(i > 0 && (p.text[i - 1] == 'A' || p.text[i - 1] == 'O'))
-                    << "a vowel before its tilde letter " << Around(p.text, i);
-            }
-            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower-case '" << c << "' at " << i;
-            if (c == '$') ++shift;
-            if (c == '&') --shift;
-        }
-        EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
-    }
-}
+TEST(Lizo11Texts, EveryPageKeepsTheNotation) { test::ExpectPlainNotation(texts::Pages()); }
 
 // The boat is put into the third line of its page, over the box at x 164 to
 // 182: the cells under it must be blank, and words must stand on both sides.

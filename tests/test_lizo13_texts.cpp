@@ -91,27 +91,7 @@ TEST(Lizo13Texts, EveryPageIsWrittenForTheLessonsParagraph) {
 // if it were a mark, which draws that vowel twice; a lower-case letter (the
 // lessons' symbols) typed into prose; and a lowering or raising left open,
 // which shifts the rest of the page.
-TEST(Lizo13Texts, EveryPageKeepsTheNotation) {
-    for (const ProsePage& p : texts::Pages()) {
-        SCOPED_TRACE(p.name);
-        int shift = 0;
-        for (std::size_t i = 0; i < p.text.size(); ++i) {
-            const char c = p.text[i];
-            if (const std::string_view vowels = VowelsTaking(c); !vowels.empty()) {
-                EXPECT_TRUE(i > 0 && vowels.find(p.text[i - 1]) != std::string_view::npos)
-                    << "'" << c << "' " << Around(p.text, i);
-            }
-            if (c == ']' || c == '\\') {
-                EXPECT_FALSE(i > 0 && (p.text[i - 1] == 'A' || p.text[i - 1] == 'O'))
-                    << "a vowel before its tilde letter " << Around(p.text, i);
-            }
-            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower-case '" << c << "' at " << i;
-            if (c == '$') ++shift;
-            if (c == '&') --shift;
-        }
-        EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
-    }
-}
+TEST(Lizo13Texts, EveryPageKeepsTheNotation) { test::ExpectPlainNotation(texts::Pages()); }
 
 TEST(Lizo13Texts, ClosingRemarkHighlightsArtificialRainOnce) {
     const ProsePage& remark = texts::kClosingRemark;

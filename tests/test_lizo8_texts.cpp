@@ -84,29 +84,7 @@ TEST(Lizo8Texts, EveryPageIsWrittenForTheLessonsParagraph) {
 // An accent over a consonant or a blank, a tilde letter after the vowel it
 // already is, a lower-case letter (the lessons' symbols) in prose, and a
 // lowering or raising left open are all mistakes the glyphs cannot show.
-TEST(Lizo8Texts, EveryPageKeepsTheNotation) {
-    for (const ProsePage& p : texts::Pages()) {
-        SCOPED_TRACE(p.name);
-        int shift = 0;
-        for (std::size_t i = 0; i < p.text.size(); ++i) {
-            const char c = p.text[i];
-            if (const std::string_view vowels = VowelsTaking(c); !vowels.empty()) {
-                EXPECT_TRUE(i > 0 && vowels.find(p.text[i - 1]) != std::string_view::npos)
-                    << "'" << c << "' " << Around(p.text, i);
-            }
-            if (c == ']' || c == '\\') {
-                EXPECT_FALSE(i > 0 && (p.text[i - 1] == 'A' || p.text[i - 1] == 'O'))
-                    << "a vowel before its tilde letter " << Around(p.text, i);
-            }
-            EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower-case '" << c << "' at " << i;
-            if (c == '$') ++shift;
-            if (c == '&') --shift;
-            EXPECT_GE(shift, 0) << Around(p.text, i);
-            EXPECT_LE(shift, 1) << Around(p.text, i);
-        }
-        EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
-    }
-}
+TEST(Lizo8Texts, EveryPageKeepsTheNotation) { test::ExpectPlainNotation(texts::Pages()); }
 
 // The definition of the saturation pressure ends with its name, in yellow.
 TEST(Lizo8Texts, TheSaturationPressureIsNamedInYellowAtTheEnd) {

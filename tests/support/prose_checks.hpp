@@ -52,7 +52,7 @@ inline std::string Around(std::string_view text, std::size_t i) {
 // accent over a consonant or a blank, no tilde letter after the vowel it
 // already is (which would draw that vowel twice), no lower-case letter (the
 // symbols) in the prose, and no lowering or raising left open, which would
-// shift the rest of the page.
+// shift the rest of the page, or nested, which the font cannot draw.
 inline void ExpectPlainNotation(std::span<const ProsePage> pages) {
     for (const ProsePage& p : pages) {
         SCOPED_TRACE(p.name);
@@ -70,6 +70,7 @@ inline void ExpectPlainNotation(std::span<const ProsePage> pages) {
             EXPECT_FALSE(c >= 'a' && c <= 'z') << "lower-case '" << c << "' at " << i;
             if (c == '$') ++shift;
             if (c == '&') --shift;
+            EXPECT_LE(shift < 0 ? -shift : shift, 1) << "lowered or raised twice " << Around(p.text, i);
         }
         EXPECT_EQ(shift, 0) << "the page ends lowered or raised";
     }
