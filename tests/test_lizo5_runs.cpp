@@ -137,10 +137,12 @@ TEST(Lizo5Frames, AnimationsMoveAndBlink) {
 TEST(Lizo5Frames, WorldMapThermalEquatorAndPaints) {
     const auto run = RunLesson("lizo5_world", "c c", 16, {"--screen", "4"});
     const auto map = FrameAt(run, 0);
-    // The July line's first point, and land filled inside each continent.
+    // The July line's first point, and land filled inside each continent
+    // and on Sumatra, under the equator.
     EXPECT_EQ(ColourAt(map, 48, 60), 14);
     EXPECT_EQ(ColourAt(map, 278, 70), 14);
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{89, 30}, {110, 90}, {167, 62}, {250, 10}, {248, 90}})
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{89, 30}, {110, 90}, {167, 62}, {250, 10}, {248, 90}, {219, 67}, {216, 63}})
         EXPECT_EQ(ColourAt(map, x, y), 12) << x << "," << y;
     // Open ocean stays sea: the mid Atlantic and the Pacific.
     EXPECT_EQ(ColourAt(map, 135, 70), 11);
