@@ -10,8 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { serve } from '../../web/serve.mjs';
-import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers } from './cases.mjs';
-import { kCloudKeysToRepeat, kSeed, kSunAnswers, kTemperatureAnswers } from './cases.mjs';
+import { kCloudKeysToRepeat, kPressureKeysToBarometer, kSeed, kSunAnswers, kTemperatureAnswers } from './cases.mjs';
 import {
   answerWhenWaiting, canvasColours, differences, env, explain, kMenuLamp, launchBrowser, openPage, pageTrace,
   pressWhenWaiting, reference, screenTexts, settle, texts, timesDrawn, waitForScreenTexts, waitForText,
@@ -262,6 +261,8 @@ describe('the air temperature lesson', () => {
     await expectCanvas(page, ref.frame(-1));
     await page.close();
   });
+});
+
 describe('the solar radiation lesson', () => {
   test('its first screen and, after one key, its second page are the headless run\'s, pixel for pixel', async () => {
     const first = reference('radiationFirstPrompt');
