@@ -158,6 +158,20 @@ TEST(Lizo5Frames, StationCurvesThroughTheirStoredPoints) {
     EXPECT_EQ(ColourAt(annual, 188, 105), 11);
 }
 
+// ---- read beside the picture ----
+
+// On the gradient screens the o draws the nabla and the T after it: the
+// transcript reads the gradient of T, not a nabla of nothing.
+TEST(Lizo5Reading, TheGradientReadsAsTheGradientOfT) {
+    const std::string transcript = test::FreshDir("lizo5_gradient_transcript") + "/transcript.txt";
+    const auto run = RunLesson("lizo5_gradient", "c c c", 16, {"--screen", "15", "--transcript", transcript});
+    EXPECT_EQ(run.status, 3) << run.errors;
+    const std::string text = test::ReadText(transcript);
+    for (const std::string_view line : {"\u2207T = (\u2202T/\u2202X)I\u20d7 + (\u2202T/\u2202Y)J\u20d7 + (\u2202T/\u2202Z)K\u20d7",
+                                        "\u2207T \u2095= (\u2202T/\u2202X)I\u20d7 + (\u2202T/\u2202Y)J\u20d7", "\u2207T"})
+        EXPECT_NE(text.find("\n" + std::string(line) + "\n"), std::string::npos) << line << "\n" << text;
+}
+
 // ---- the estimator ----
 
 std::vector<std::string> InputsAt(const test::HeadlessRun& run, int row, int col) {
