@@ -118,8 +118,15 @@ TEST(Lizo5Entry, CoordinateLineShowsTheMinutesAsTyped) {
         {-8.59f, 35.07f, 619.5f, "b= 8@ 59 'S, d= 35@ 7 'W  Z= 619.5M"},
         {-8, 35, 0, "b= 8@ 0 'S, d= 35@ 0 'W  Z= 0M"},
         {-7.29f, 36.57f, 55, "b= 7@ 29 'S, d= 36@ 57 'W  Z= 55M"},
+        // Fractions of a minute are cut: the largest minutes the entry
+        // takes, .599, are 59 and never 60.
+        {-8.599f, 40.599f, 0, "b= 8@ 59 'S, d= 40@ 59 'W  Z= 0M"},
+        {-8.035f, 36.295f, 0, "b= 8@ 3 'S, d= 36@ 29 'W  Z= 0M"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CoordinateLine(c.lat, c.lon, c.alt), c.line);
+    for (const Case& c : cases) {
+        EXPECT_TRUE(AcceptedCoordinate(c.lat, kLatitudeRange) && AcceptedCoordinate(c.lon, kLongitudeRange)) << c.line;
+        EXPECT_EQ(CoordinateLine(c.lat, c.lon, c.alt), c.line);
+    }
     // Every typed minute of the limits' degrees reads back as typed.
     for (int m = 0; m <= 59; ++m) {
         const float typed = -(8 + static_cast<float>(m) / 100);

@@ -137,10 +137,12 @@ TEST(Lizo5Frames, AnimationsMoveAndBlink) {
 TEST(Lizo5Frames, WorldMapThermalEquatorAndPaints) {
     const auto run = RunLesson("lizo5_world", "c c", 16, {"--screen", "4"});
     const auto map = FrameAt(run, 0);
-    // The July line's first point, and land filled inside each continent.
+    // The July line's first point, and land filled inside each continent
+    // and on Sumatra, under the equator.
     EXPECT_EQ(ColourAt(map, 48, 60), 14);
     EXPECT_EQ(ColourAt(map, 278, 70), 14);
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{89, 30}, {110, 90}, {167, 62}, {250, 10}, {248, 90}})
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{89, 30}, {110, 90}, {167, 62}, {250, 10}, {248, 90}, {219, 67}, {216, 63}})
         EXPECT_EQ(ColourAt(map, x, y), 12) << x << "," << y;
     // Open ocean stays sea: the mid Atlantic and the Pacific.
     EXPECT_EQ(ColourAt(map, 135, 70), 11);
@@ -154,6 +156,20 @@ TEST(Lizo5Frames, StationCurvesThroughTheirStoredPoints) {
     // TM January 24.7 at (68, 51.5), TX July 24.9 at (188, 50.5), TN July 14 at (188, 105).
     EXPECT_EQ(ColourAt(annual, 68, 52), 14);
     EXPECT_EQ(ColourAt(annual, 188, 105), 11);
+}
+
+// ---- read beside the picture ----
+
+// On the gradient screens the o draws the nabla and the T after it: the
+// transcript reads the gradient of T, not a nabla of nothing.
+TEST(Lizo5Reading, TheGradientReadsAsTheGradientOfT) {
+    const std::string transcript = test::FreshDir("lizo5_gradient_transcript") + "/transcript.txt";
+    const auto run = RunLesson("lizo5_gradient", "c c c", 16, {"--screen", "15", "--transcript", transcript});
+    EXPECT_EQ(run.status, 3) << run.errors;
+    const std::string text = test::ReadText(transcript);
+    for (const std::string_view line : {"\u2207T = (\u2202T/\u2202X)I\u20d7 + (\u2202T/\u2202Y)J\u20d7 + (\u2202T/\u2202Z)K\u20d7",
+                                        "\u2207T \u2095= (\u2202T/\u2202X)I\u20d7 + (\u2202T/\u2202Y)J\u20d7", "\u2207T"})
+        EXPECT_NE(text.find("\n" + std::string(line) + "\n"), std::string::npos) << line << "\n" << text;
 }
 
 // ---- the estimator ----

@@ -31,6 +31,25 @@ constexpr float kLargestMinutes = 0.599f;
 
 constexpr std::string_view kUnnamedPlace = "PONTO GEOGRA'FICO";
 
+// A typed value held in single precision is off by less than two ten-
+// thousandths of a minute (half a step of a float near 41, times 100).
+constexpr float kTypedMinutesNoise = 0.001f;
+
+// The degrees and whole minutes of a typed D.MM value, without sign. The
+// minutes are cut, as every shown value is, once the float's own error is
+// allowed for: a typed .10, held as .0999999, shows 10, and a typed .599,
+// the largest the entry takes, shows 59 and never 60.
+struct ShownAngle {
+    int degrees;
+    int minutes;
+};
+ShownAngle AsTyped(float typed) {
+    const float magnitude = std::fabs(typed);
+    const float degrees = std::trunc(magnitude);
+    const float minutes = std::floor(100 * (magnitude - degrees) + kTypedMinutesNoise);
+    return {static_cast<int>(degrees), static_cast<int>(minutes)};
+}
+
 }  // namespace
 
 std::vector<HourLabel> HourLabels() {
@@ -134,8 +153,8 @@ SpotF MarkerSpot(float latInput, float lonInput) {
 }
 
 std::string CoordinateLine(float latInput, float lonInput, float alt) {
-    const TypedDegreesMinutes lat = DegreesMinutesAsTyped(latInput);
-    const TypedDegreesMinutes lon = DegreesMinutesAsTyped(lonInput);
+    const ShownAngle lat = AsTyped(latInput);
+    const ShownAngle lon = AsTyped(lonInput);
     return "b=" + NumberText(lat.degrees) + "@" + NumberText(lat.minutes) + " 'S," + " d=" + NumberText(lon.degrees) +
            "@" + NumberText(lon.minutes) + " 'W  Z=" + NumberText(alt) + "M";
 }

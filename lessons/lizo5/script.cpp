@@ -7,6 +7,12 @@ namespace nubelia::lizo5 {
 
 namespace {
 
+// On the gradient screens the character o draws the gradient of T: the
+// nabla and, in the cell after it, the T. It reads so beside the picture
+// and in the transcript.
+constexpr SymbolUse kGradientOfT[] = {{'o', "\u2207T"}};
+constexpr LessonTextRules kLizo5Text{kLessonText.wrapAfter, kLessonText.arrowOverlay, kGradientOfT};
+
 LessonConstants Constants() {
     LessonConstants c;
     c.program = "lizo5";
@@ -16,6 +22,7 @@ LessonConstants Constants() {
     c.titlePauses = 13;
     c.titlePause = 0.4;
     c.endAuthorColour = 14;
+    c.textRules = kLizo5Text;
     return c;
 }
 

@@ -71,8 +71,8 @@ const ProsePage kFluctuation = Page("kFluctuation",
 const ProsePage kMinimumAndMaximum = Page("kMinimumAndMaximum",
     "NORMALMENTE A CURVA DIA'RIA TEM UM MI'NIMO (TN) POUCO  "
     "ANTES DO NASCIMENTO DO SOL E UM MA'XIMO (TX) CERCA DE "
-    "DUAS HORAS DEPOIS DO MEIO-DIA SOLAR, QUANDO A        "
-    "SUPERFI'CIE AINDA GANHA MAIS CALOR DO QUE PERDE.", 139, 190);
+    "DUAS HORAS DEPOIS DO MEIO-DIA SOLAR, POIS ATE' ENT]O  "
+    "A SUPERFI'CIE GANHA MAIS CALOR DO QUE PERDE.", 139, 190);
 
 const ProsePage kDailyRange = Page("kDailyRange",
     "A DIFEREN[A ENTRE A TEMPERATURA MAIS ALTA (TX) E A   "
@@ -237,7 +237,8 @@ const ProsePage kHorizontalGradient = Page("kHorizontalGradient",
 // At (0, 90), ending in the start of the formula; the indices and the rest of it follow.
 const ProsePage kUnidirectional = Page("kUnidirectional",
     "NA PRA'TICA USA-SE O GRADIENTE UNIDIRECIONAL: A       "
-    "DIFEREN[A DE TEMPERATURA DIVIDIDA PELA DISTA^NCIA.    GRADIENTE UNIDIRECIONAL DE A PARA B, SERIA:#    (T", 90, 142);
+    "DIFEREN[A DE TEMPERATURA DIVIDIDA PELA DISTA^NCIA.    "
+    "O GRADIENTE UNIDIRECIONAL DE A PARA B SERIA:#    (T", 90, 142);
 
 // In colour 14, 4 pixels under the formula, from the line under it.
 const ProsePage kObserver = Page("kObserver",
