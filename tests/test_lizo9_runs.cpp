@@ -364,6 +364,36 @@ TEST_P(Details, TheCoriolisArrowsAreLightRed) {
 
 INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, Details, ::testing::Values(16, 4));
 
+// ---- what the animations pass over stays whole ----
+
+class PassingOver : public ::testing::TestWithParam<int> {};
+
+TEST_P(PassingOver, TheAirFlowingIntoTheColumnKeepsTheAccentOfUmido) {
+    const int colours = GetParam();
+    // Five seconds of warm air, several passes of the arrows.
+    const auto run = RunLesson("lizo9_inflow" + std::to_string(colours), "c c c c c wait:5 c", colours,
+                               {"--screen", "2"});
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const IndexedPng warm = FrameBeforeKey(run, 6);
+    // "E/OU MAIS U'MIDO" at (0, 74): the U is its eleventh cell, and the
+    // accent over it two pixels in the rows 71 and 72 that the middle row of
+    // arrows sweeps.
+    const int label = Folded(13, colours);
+    EXPECT_EQ(At(warm, 63, 71), label);
+    EXPECT_EQ(At(warm, 62, 72), label);
+    // Every arrow is taken away: apart from the accent its rows are black.
+    for (const int row : {50, 70, 90})
+        for (int y = row - 2; y <= row + 2; ++y)
+            for (int x = 1; x <= 100; ++x) {
+                const bool accent = (x == 63 && y == 71) || (x == 62 && y == 72);
+                if (!accent) {
+                    ASSERT_EQ(At(warm, x, y), 0) << x << "," << y;
+                }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, PassingOver, ::testing::Values(16, 4));
+
 // ---- going straight to a screen ----
 
 // A screen that draws over the one before starts from that one's picture.

@@ -3,7 +3,9 @@
 // the barometer's needle, and the streamlines of the vertical profiles.
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/console/console.hpp"
 #include "engine/pixels/numbertext.hpp"
@@ -16,6 +18,10 @@ namespace {
 constexpr std::string_view kContinue = "TECLE UMA LETRA PARA CONTINUAR.";
 
 std::string N(int n) { return NumberText(n); }
+
+// The rows of the arrows that carry air into the column, and how far they go.
+constexpr std::array<int, 3> kInflowRows{50, 70, 90};
+constexpr int kInflowFirstX = 1, kInflowLastX = 95;
 
 }  // namespace
 
@@ -57,15 +63,28 @@ bool Lizo9::Yes() { return WaitLetter("SN") == 'S'; }
 // ---- the air column and the barometer ----
 
 void Lizo9::ColumnInflow(int colour) {
+    // What lies in the arrows' rows is left as it was: the accent of the
+    // label "E/OU MAIS U'MIDO" reaches up into the middle row, and the black
+    // that takes the arrows away would leave the word without it.
+    struct Kept {
+        int x, y, colour;
+    };
+    std::vector<Kept> kept;
+    for (const int row : kInflowRows)
+        for (int y = row - 2; y <= row + 2; ++y)
+            for (int x = kInflowFirstX; x <= kInflowLastX + 5; ++x)
+                if (const int c = gfx.Point(x, y); c != 0) kept.push_back({x, y, c});
     // Three arrows a row apart move into the column a pixel at a time, each
     // drawn and at once taken away again.
-    for (int x = 1; x <= 95; ++x) {
+    for (int x = kInflowFirstX; x <= kInflowLastX; ++x) {
         gfx.DrawCommands("C" + N(colour) + " BM" + N(x) + ",50 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",70 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",90R5NG2H2");
         gfx.DrawCommands("C0BM" + N(x) + ",50 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",70 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",90R5NG2H2");
+        for (const Kept& k : kept)
+            if (gfx.Point(k.x, k.y) != k.colour) gfx.PSet(k.x, k.y, k.colour);
     }
     const auto needle = [this](int needleColour, int shadowColour) {
         gfx.Line(kNeedlePivot.x, kNeedlePivot.y, Px(needleTip_.x), Px(needleTip_.y), needleColour);
