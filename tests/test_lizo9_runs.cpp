@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/console/png.hpp"
+#include "engine/pixels/surface.hpp"
+#include "lessons/lizo9/data.hpp"
 #include "lessons/lizo9/texts.hpp"
 #include "tests/support/run.hpp"
 
@@ -390,6 +392,38 @@ TEST_P(PassingOver, TheAirFlowingIntoTheColumnKeepsTheAccentOfUmido) {
                     ASSERT_EQ(At(warm, x, y), 0) << x << "," << y;
                 }
             }
+}
+
+// A profile's isobars where the arrow on its axis and the streamlines
+// cross them, as they are drawn on an empty screen.
+std::vector<std::pair<int, int>> IsobarsAcrossTheFlow(std::span<const Ring> isobars) {
+    Surface alone;
+    for (const Ring& r : isobars) alone.Circle(r.cx, r.cy, r.r, 15, r.arc, r.aspect);
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 20; y < 112; ++y)
+        for (int x = 255; x <= 290; ++x)
+            if (alone.At(x, y) == 15) pixels.emplace_back(x, y);
+    return pixels;
+}
+
+TEST_P(PassingOver, TheSinkingAndRisingAirLeaveTheProfilesIsobarsWhole) {
+    const int colours = GetParam();
+    const struct {
+        int screen;
+        std::span<const Ring> isobars;
+    } profiles[] = {{9, HighProfileIsobars()}, {10, LowProfileIsobars()}};
+    for (const auto& profile : profiles) {
+        SCOPED_TRACE(profile.screen);
+        // Ten seconds: more than one cycle of the streamlines drawn and
+        // taken away.
+        const auto run = RunLesson("lizo9_profile" + std::to_string(profile.screen) + "_" + std::to_string(colours),
+                                   "wait:10 c", colours, {"--screen", std::to_string(profile.screen)});
+        ASSERT_EQ(run.status, 3) << run.errors;
+        const IndexedPng frame = FrameBeforeKey(run, 1);
+        const auto pixels = IsobarsAcrossTheFlow(profile.isobars);
+        ASSERT_GT(pixels.size(), 30u);
+        for (const auto& [x, y] : pixels) EXPECT_EQ(At(frame, x, y), Folded(15, colours)) << x << "," << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, PassingOver, ::testing::Values(16, 4));

@@ -105,17 +105,29 @@ void Lizo9::ColumnInflow(int colour) {
 
 void Lizo9::ProfilePass(bool sinking, int curveColour) {
     if (sinking) gfx.DrawCommands("bm265,85c" + N(ColourMap(11)) + "d10ne1nh1");
+    const int background = ColourMap(11), curve = ColourMap(12);
+    // The streamlines pass behind the isobars: a point goes only where the
+    // profile's background or a streamline is, so that neither drawing nor
+    // taking away a streamline cuts into an isobar it crosses.
+    const auto streamPoint = [&](Spot p) {
+        const int x = Px(p.x), y = Px(p.y);
+        const int under = gfx.Point(x, y);
+        if (under == background || under == curve) gfx.PSet(x, y, curveColour);
+    };
     for (const ProfileStep& step : sinking ? SubsidenceSteps(DegToRad()) : AscentSteps(DegToRad())) {
-        gfx.PSet(Px(step.right.x), Px(step.right.y), curveColour);
-        gfx.PSet(Px(step.left.x), Px(step.left.y), curveColour);
+        streamPoint(step.right);
+        streamPoint(step.left);
         // The arrow on the axis: pointing down at the streamlines' height as
-        // the air sinks, up from five pixels above it as the air rises; drawn,
-        // then taken away into the profile's background.
+        // the air sinks, up from five pixels above it as the air rises. It is
+        // taken away by putting back what lay under it, the isobars it
+        // crosses on the axis among them.
         const int y = static_cast<int>(step.y);
-        const std::string arrow = sinking ? "bm265," + N(y) + "C" : "bm265," + N(y - 5) + "C";
-        gfx.DrawCommands(arrow + N(ColourMap(13)) + (sinking ? "NH2NE2NU8" : "Ng2Nf2Nd8"));
+        const int top = sinking ? y - 8 : y - 5, bottom = sinking ? y : y + 3;
+        const Image under = gfx.Get(263, top, 267, bottom);
+        gfx.DrawCommands("bm265," + N(sinking ? y : y - 5) + "C" + N(ColourMap(13)) +
+                         (sinking ? "NH2NE2NU8" : "Ng2Nf2Nd8"));
         Delay(0.05);
-        gfx.DrawCommands(arrow + N(ColourMap(11)) + (sinking ? "NH2NE2NU8" : "Nf2Ng2Nd8"));
+        gfx.Put(263, top, under, PutMode::Pset);
         Delay(0.05);
     }
 }

@@ -18,20 +18,7 @@ namespace {
 
 std::string N(int n) { return NumberText(n); }
 
-// The isobars of the profiles: over a high they bulge up, over a low they
-// sag down.
-constexpr std::array<Ring, 3> kHighProfileIsobars{{
-    ArcOf(265, 110, 20, 0, 3.14, 0.5),
-    ArcOf(265, 115, 48, 0.2, 2.9, 0.7),
-    ArcOf(265, 70, 48, 0, 3.14, 0.1),
-}};
-constexpr std::array<Ring, 4> kLowProfileIsobars{{
-    ArcOf(245, 96, 30, 3.14, 4.46, 0.5),
-    ArcOf(285, 96, 30, 5.1, 6.2, 0.5),
-    ArcOf(265, 70, 48, 3.2, 6.2, 0.4),
-    ArcOf(265, 60, 50, 3.16, 6.2, 0.2),
-}};
-// The same profiles side by side, smaller.
+// The profiles of a high and a low side by side, smaller.
 constexpr std::array<Ring, 3> kSmallHighIsobars{{
     ArcOf(80, 55, 20, 0, 3.14, 0.5),
     ArcOf(80, 60, 48, 0.2, 2.9, 0.7),
@@ -72,7 +59,7 @@ void Lizo9::HighProfileFigure() {
     gfx.Line(215, 112, 314, 112, ColourMap(6));
     Text(212, 120, ColourMap(6), "SUPERFI'CIE DO SOLO");
     Canvas pen = Pen();
-    for (const Ring& r : kHighProfileIsobars) pen.Draw(r, ColourMap(15));
+    for (const Ring& r : HighProfileIsobars()) pen.Draw(r, ColourMap(15));
     Text(263, 104, ColourMap(12), "A");
     Text(230, 104, 0, "1018");
     Text(210, 95, 0, "1016");
@@ -99,7 +86,7 @@ void Lizo9::LowProfileFigure() {
     gfx.Line(215, 112, 314, 112, ColourMap(6));
     Text(212, 120, ColourMap(6), "SUPERFI'CIE DO SOLO");
     Canvas pen = Pen();
-    for (const Ring& r : kLowProfileIsobars) pen.Draw(r, ColourMap(15));
+    for (const Ring& r : LowProfileIsobars()) pen.Draw(r, ColourMap(15));
     // Blue on the light cyan is one colour in four colours.
     Text(263, 104, CgaMode() ? 0 : ColourMap(9), "B");
     Text(210, 104, 0, "1010");
