@@ -426,6 +426,17 @@ TEST_P(PassingOver, TheSinkingAndRisingAirLeaveTheProfilesIsobarsWhole) {
     }
 }
 
+TEST_P(PassingOver, TakingTheFlowArrowsAwayLeavesTheIsobarsWhole) {
+    const int colours = GetParam();
+    const auto run = RunLesson("lizo9_isobars" + std::to_string(colours), "c c", colours, {"--screen", "11"});
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const IndexedPng paths = FrameBeforeKey(run, 2);
+    // The hemispheres' line and the paths' labels cross the isobars; the
+    // black of the arrows' erasing must not be left on them.
+    for (const int x : {100, 160, 220})
+        for (int y = 20; y <= 120; ++y) EXPECT_NE(At(paths, x, y), 0) << x << "," << y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, PassingOver, ::testing::Values(16, 4));
 
 // ---- going straight to a screen ----

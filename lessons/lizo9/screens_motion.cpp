@@ -31,6 +31,9 @@ constexpr std::array<Ring, 4> kSmallLowIsobars{{
     ArcOf(245, 9, 50, 3.16, 6.2, 0.1),
 }};
 
+// The isobars of the flow without rotation: 1010, 1013 and 1016 mb.
+constexpr int kIsobarFirstX = 100, kIsobarLastX = 220, kIsobarStep = 60;
+
 // Rows of four arrows from the high at the right to the low at the left,
 // normal to the isobars, in columns 15 pixels apart.
 constexpr int kFlowFirstX = 230, kFlowLastX = 65, kFlowStep = 15;
@@ -124,11 +127,12 @@ int Lizo9::LowProfile() {
 
 int Lizo9::RadialFlow() {
     gfx.Cls();
-    int pressure = 1010;
-    for (int x = 100; x <= 220; x += 60, pressure += 3) {
-        gfx.Line(x, 20, x, 120, ColourMap(15));
+    const auto isobars = [this] {
+        for (int x = kIsobarFirstX; x <= kIsobarLastX; x += kIsobarStep) gfx.Line(x, 20, x, 120, ColourMap(15));
+    };
+    isobars();
+    for (int x = kIsobarFirstX, pressure = 1010; x <= kIsobarLastX; x += kIsobarStep, pressure += 3)
         Text(x - 30, 122, ColourMap(6), NumberText(pressure) + " MB");
-    }
     Text(250, 3, ColourMap(15), "ISO'BARAS");
     Text(230, 50, ColourMap(11), "A");
     Text(230, 90, ColourMap(11), "A");
@@ -145,6 +149,9 @@ int Lizo9::RadialFlow() {
 
     Paragraph(texts::kCoriolis);
     for (int x = kFlowFirstX; x >= kFlowLastX; x -= kFlowStep) gfx.DrawCommands(FlowColumn(0, x));
+    // The black that takes the arrows away cuts the isobars where they
+    // crossed them: the isobars are drawn whole again.
+    isobars();
     Text(0, 10, ColourMap(14), "HEMISFE'RIO NORTE");
     Text(0, 75, ColourMap(14), "HEMISFE'RIO SUL");
     gfx.Line(0, 70, 319, 70, ColourMap(9));
