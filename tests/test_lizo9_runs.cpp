@@ -394,6 +394,22 @@ TEST_P(PassingOver, TheAirFlowingIntoTheColumnKeepsTheAccentOfUmido) {
             }
 }
 
+TEST_P(PassingOver, TakingTheColumnsLabelsAwayLeavesTheDotsOfTheAir) {
+    const int colours = GetParam();
+    const auto run = RunLesson("lizo9_air" + std::to_string(colours), "c c", colours, {"--screen", "4"});
+    ASSERT_EQ(run.status, 3) << run.errors;
+    // On the next screen, with the labels gone: the air's dots above the
+    // relief, one every 10 pixels across and 5 down, all there but on the
+    // columns over B and A.
+    const IndexedPng scale = FrameBeforeKey(run, 2);
+    for (int y = 5; y <= 70; y += 5)
+        for (int x = 0; x <= 260; x += 10) {
+            if (x != 110 && x != 150) {
+                EXPECT_EQ(At(scale, x, y), Folded(11, colours)) << x << "," << y;
+            }
+        }
+}
+
 // A profile's isobars where the arrow on its axis and the streamlines
 // cross them, as they are drawn on an empty screen.
 std::vector<std::pair<int, int>> IsobarsAcrossTheFlow(std::span<const Ring> isobars) {
