@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/console/png.hpp"
+#include "engine/pixels/surface.hpp"
+#include "lessons/lizo9/data.hpp"
 #include "lessons/lizo9/texts.hpp"
 #include "tests/support/run.hpp"
 
@@ -363,6 +365,95 @@ TEST_P(Details, TheCoriolisArrowsAreLightRed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, Details, ::testing::Values(16, 4));
+
+// ---- what the animations pass over stays whole ----
+
+class PassingOver : public ::testing::TestWithParam<int> {};
+
+TEST_P(PassingOver, TheAirFlowingIntoTheColumnKeepsTheAccentOfUmido) {
+    const int colours = GetParam();
+    // Five seconds of warm air, several passes of the arrows.
+    const auto run = RunLesson("lizo9_inflow" + std::to_string(colours), "c c c c c wait:5 c", colours,
+                               {"--screen", "2"});
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const IndexedPng warm = FrameBeforeKey(run, 6);
+    // "E/OU MAIS U'MIDO" at (0, 74): the U is its eleventh cell, and the
+    // accent over it two pixels in the rows 71 and 72 that the middle row of
+    // arrows sweeps.
+    const int label = Folded(13, colours);
+    EXPECT_EQ(At(warm, 63, 71), label);
+    EXPECT_EQ(At(warm, 62, 72), label);
+    // Every arrow is taken away: apart from the accent its rows are black.
+    for (const int row : {50, 70, 90})
+        for (int y = row - 2; y <= row + 2; ++y)
+            for (int x = 1; x <= 100; ++x) {
+                const bool accent = (x == 63 && y == 71) || (x == 62 && y == 72);
+                if (!accent) {
+                    ASSERT_EQ(At(warm, x, y), 0) << x << "," << y;
+                }
+            }
+}
+
+TEST_P(PassingOver, TakingTheColumnsLabelsAwayLeavesTheDotsOfTheAir) {
+    const int colours = GetParam();
+    const auto run = RunLesson("lizo9_air" + std::to_string(colours), "c c", colours, {"--screen", "4"});
+    ASSERT_EQ(run.status, 3) << run.errors;
+    // On the next screen, with the labels gone: the air's dots above the
+    // relief, one every 10 pixels across and 5 down, all there but on the
+    // columns over B and A.
+    const IndexedPng scale = FrameBeforeKey(run, 2);
+    for (int y = 5; y <= 70; y += 5)
+        for (int x = 0; x <= 260; x += 10) {
+            if (x != 110 && x != 150) {
+                EXPECT_EQ(At(scale, x, y), Folded(11, colours)) << x << "," << y;
+            }
+        }
+}
+
+// A profile's isobars where the arrow on its axis and the streamlines
+// cross them, as they are drawn on an empty screen.
+std::vector<std::pair<int, int>> IsobarsAcrossTheFlow(std::span<const Ring> isobars) {
+    Surface alone;
+    for (const Ring& r : isobars) alone.Circle(r.cx, r.cy, r.r, 15, r.arc, r.aspect);
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 20; y < 112; ++y)
+        for (int x = 255; x <= 290; ++x)
+            if (alone.At(x, y) == 15) pixels.emplace_back(x, y);
+    return pixels;
+}
+
+TEST_P(PassingOver, TheSinkingAndRisingAirLeaveTheProfilesIsobarsWhole) {
+    const int colours = GetParam();
+    const struct {
+        int screen;
+        std::span<const Ring> isobars;
+    } profiles[] = {{9, HighProfileIsobars()}, {10, LowProfileIsobars()}};
+    for (const auto& profile : profiles) {
+        SCOPED_TRACE(profile.screen);
+        // Ten seconds: more than one cycle of the streamlines drawn and
+        // taken away.
+        const auto run = RunLesson("lizo9_profile" + std::to_string(profile.screen) + "_" + std::to_string(colours),
+                                   "wait:10 c", colours, {"--screen", std::to_string(profile.screen)});
+        ASSERT_EQ(run.status, 3) << run.errors;
+        const IndexedPng frame = FrameBeforeKey(run, 1);
+        const auto pixels = IsobarsAcrossTheFlow(profile.isobars);
+        ASSERT_GT(pixels.size(), 30u);
+        for (const auto& [x, y] : pixels) EXPECT_EQ(At(frame, x, y), Folded(15, colours)) << x << "," << y;
+    }
+}
+
+TEST_P(PassingOver, TakingTheFlowArrowsAwayLeavesTheIsobarsWhole) {
+    const int colours = GetParam();
+    const auto run = RunLesson("lizo9_isobars" + std::to_string(colours), "c c", colours, {"--screen", "11"});
+    ASSERT_EQ(run.status, 3) << run.errors;
+    const IndexedPng paths = FrameBeforeKey(run, 2);
+    // The hemispheres' line and the paths' labels cross the isobars; the
+    // black of the arrows' erasing must not be left on them.
+    for (const int x : {100, 160, 220})
+        for (int y = 20; y <= 120; ++y) EXPECT_NE(At(paths, x, y), 0) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lizo9BothColourModes, PassingOver, ::testing::Values(16, 4));
 
 // ---- going straight to a screen ----
 

@@ -153,4 +153,23 @@ std::span<const MapFeature> JulyCentres() {
     return kCentres;
 }
 
+std::span<const Ring> HighProfileIsobars() {
+    static constexpr std::array<Ring, 3> kIsobars{{
+        ArcOf(265, 110, 20, 0, 3.14, 0.5),
+        ArcOf(265, 115, 48, 0.2, 2.9, 0.7),
+        ArcOf(265, 70, 48, 0, 3.14, 0.1),
+    }};
+    return kIsobars;
+}
+
+std::span<const Ring> LowProfileIsobars() {
+    static constexpr std::array<Ring, 4> kIsobars{{
+        ArcOf(245, 96, 30, 3.14, 4.46, 0.5),
+        ArcOf(285, 96, 30, 5.1, 6.2, 0.5),
+        ArcOf(265, 70, 48, 3.2, 6.2, 0.4),
+        ArcOf(265, 60, 50, 3.16, 6.2, 0.2),
+    }};
+    return kIsobars;
+}
+
 }  // namespace nubelia::lizo9

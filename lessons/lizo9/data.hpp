@@ -91,4 +91,11 @@ inline constexpr MapLabel kRegionLow{45, 31, "B"};
 std::span<const MapFeature> JanuaryCentres();
 std::span<const MapFeature> JulyCentres();
 
+// ---- the vertical profiles ----
+
+// The isobars of the profile of a high, bulging up over it, and of a low,
+// sagging down over it.
+std::span<const Ring> HighProfileIsobars();
+std::span<const Ring> LowProfileIsobars();
+
 }  // namespace nubelia::lizo9

@@ -3,7 +3,9 @@
 // the barometer's needle, and the streamlines of the vertical profiles.
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/console/console.hpp"
 #include "engine/pixels/numbertext.hpp"
@@ -16,6 +18,10 @@ namespace {
 constexpr std::string_view kContinue = "TECLE UMA LETRA PARA CONTINUAR.";
 
 std::string N(int n) { return NumberText(n); }
+
+// The rows of the arrows that carry air into the column, and how far they go.
+constexpr std::array<int, 3> kInflowRows{50, 70, 90};
+constexpr int kInflowFirstX = 1, kInflowLastX = 95;
 
 }  // namespace
 
@@ -57,15 +63,28 @@ bool Lizo9::Yes() { return WaitLetter("SN") == 'S'; }
 // ---- the air column and the barometer ----
 
 void Lizo9::ColumnInflow(int colour) {
+    // What lies in the arrows' rows is left as it was: the accent of the
+    // label "E/OU MAIS U'MIDO" reaches up into the middle row, and the black
+    // that takes the arrows away would leave the word without it.
+    struct Kept {
+        int x, y, colour;
+    };
+    std::vector<Kept> kept;
+    for (const int row : kInflowRows)
+        for (int y = row - 2; y <= row + 2; ++y)
+            for (int x = kInflowFirstX; x <= kInflowLastX + 5; ++x)
+                if (const int c = gfx.Point(x, y); c != 0) kept.push_back({x, y, c});
     // Three arrows a row apart move into the column a pixel at a time, each
     // drawn and at once taken away again.
-    for (int x = 1; x <= 95; ++x) {
+    for (int x = kInflowFirstX; x <= kInflowLastX; ++x) {
         gfx.DrawCommands("C" + N(colour) + " BM" + N(x) + ",50 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",70 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",90R5NG2H2");
         gfx.DrawCommands("C0BM" + N(x) + ",50 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",70 R5NG2H2");
         gfx.DrawCommands("BM" + N(x) + ",90R5NG2H2");
+        for (const Kept& k : kept)
+            if (gfx.Point(k.x, k.y) != k.colour) gfx.PSet(k.x, k.y, k.colour);
     }
     const auto needle = [this](int needleColour, int shadowColour) {
         gfx.Line(kNeedlePivot.x, kNeedlePivot.y, Px(needleTip_.x), Px(needleTip_.y), needleColour);
@@ -86,17 +105,29 @@ void Lizo9::ColumnInflow(int colour) {
 
 void Lizo9::ProfilePass(bool sinking, int curveColour) {
     if (sinking) gfx.DrawCommands("bm265,85c" + N(ColourMap(11)) + "d10ne1nh1");
+    const int background = ColourMap(11), curve = ColourMap(12);
+    // The streamlines pass behind the isobars: a point goes only where the
+    // profile's background or a streamline is, so that neither drawing nor
+    // taking away a streamline cuts into an isobar it crosses.
+    const auto streamPoint = [&](Spot p) {
+        const int x = Px(p.x), y = Px(p.y);
+        const int under = gfx.Point(x, y);
+        if (under == background || under == curve) gfx.PSet(x, y, curveColour);
+    };
     for (const ProfileStep& step : sinking ? SubsidenceSteps(DegToRad()) : AscentSteps(DegToRad())) {
-        gfx.PSet(Px(step.right.x), Px(step.right.y), curveColour);
-        gfx.PSet(Px(step.left.x), Px(step.left.y), curveColour);
+        streamPoint(step.right);
+        streamPoint(step.left);
         // The arrow on the axis: pointing down at the streamlines' height as
-        // the air sinks, up from five pixels above it as the air rises; drawn,
-        // then taken away into the profile's background.
+        // the air sinks, up from five pixels above it as the air rises. It is
+        // taken away by putting back what lay under it, the isobars it
+        // crosses on the axis among them.
         const int y = static_cast<int>(step.y);
-        const std::string arrow = sinking ? "bm265," + N(y) + "C" : "bm265," + N(y - 5) + "C";
-        gfx.DrawCommands(arrow + N(ColourMap(13)) + (sinking ? "NH2NE2NU8" : "Ng2Nf2Nd8"));
+        const int top = sinking ? y - 8 : y - 5, bottom = sinking ? y : y + 3;
+        const Image under = gfx.Get(263, top, 267, bottom);
+        gfx.DrawCommands("bm265," + N(sinking ? y : y - 5) + "C" + N(ColourMap(13)) +
+                         (sinking ? "NH2NE2NU8" : "Ng2Nf2Nd8"));
         Delay(0.05);
-        gfx.DrawCommands(arrow + N(ColourMap(11)) + (sinking ? "NH2NE2NU8" : "Nf2Ng2Nd8"));
+        gfx.Put(263, top, under, PutMode::Pset);
         Delay(0.05);
     }
 }

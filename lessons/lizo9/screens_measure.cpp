@@ -20,6 +20,9 @@ std::string N(int n) { return NumberText(n); }
 // above, ellipses of this flattening at its top and foot.
 constexpr double kColumnFlattening = 0.3;
 
+// The air over the relief: a dot every ten pixels across and five down.
+constexpr int kAirRight = 270, kAirTop = 5, kAirBottom = 110, kAirStep = 10;
+
 // The relief of the altitude screens, from the shore at the right to the
 // mountains at the left; the sea a triangle off the shore.
 constexpr std::array<Pixel, 4> kLandBase{{{0, 130}, {280, 130}, {280, 110}, {190, 110}}};
@@ -157,8 +160,8 @@ int Lizo9::DailyPressureWave() {
 
 void Lizo9::ReliefFigure() {
     gfx.Cls();
-    for (int x = 0; x <= 270; x += 10)
-        for (int y = 5; y <= 110; y += 5) gfx.PSet(x, y, ColourMap(11));
+    for (int x = 0; x <= kAirRight; x += kAirStep)
+        for (int y = kAirTop; y <= kAirBottom; y += kAirStep / 2) gfx.PSet(x, y, ColourMap(11));
     Polyline(gfx, kLandBase, ColourMap(2));
     Polyline(gfx, kSkyline, ColourMap(2));
     gfx.Paint(1, 129, ColourMap(2), ColourMap(2));
@@ -191,6 +194,12 @@ int Lizo9::Altitude() {
     ClearText();
     Text(0, 50, 0, "MAIOR COLUNA DE AR");
     Text(160, 50, 0, "MENOR COLUNA DE AR");
+    // The labels lay over dots of the air, and the black that takes them
+    // away took those dots with it: they are set again, but not on the
+    // columns, which stand in place of the air.
+    for (int y = 50; y <= 55; y += kAirStep / 2)
+        for (int x = 0; x <= kAirRight; x += kAirStep)
+            if (gfx.Point(x, y) == 0) gfx.PSet(x, y, ColourMap(11));
     return 5;
 }
 

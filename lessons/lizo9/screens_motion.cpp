@@ -18,20 +18,7 @@ namespace {
 
 std::string N(int n) { return NumberText(n); }
 
-// The isobars of the profiles: over a high they bulge up, over a low they
-// sag down.
-constexpr std::array<Ring, 3> kHighProfileIsobars{{
-    ArcOf(265, 110, 20, 0, 3.14, 0.5),
-    ArcOf(265, 115, 48, 0.2, 2.9, 0.7),
-    ArcOf(265, 70, 48, 0, 3.14, 0.1),
-}};
-constexpr std::array<Ring, 4> kLowProfileIsobars{{
-    ArcOf(245, 96, 30, 3.14, 4.46, 0.5),
-    ArcOf(285, 96, 30, 5.1, 6.2, 0.5),
-    ArcOf(265, 70, 48, 3.2, 6.2, 0.4),
-    ArcOf(265, 60, 50, 3.16, 6.2, 0.2),
-}};
-// The same profiles side by side, smaller.
+// The profiles of a high and a low side by side, smaller.
 constexpr std::array<Ring, 3> kSmallHighIsobars{{
     ArcOf(80, 55, 20, 0, 3.14, 0.5),
     ArcOf(80, 60, 48, 0.2, 2.9, 0.7),
@@ -43,6 +30,9 @@ constexpr std::array<Ring, 4> kSmallLowIsobars{{
     ArcOf(245, 18, 48, 3.2, 6.2, 0.3),
     ArcOf(245, 9, 50, 3.16, 6.2, 0.1),
 }};
+
+// The isobars of the flow without rotation: 1010, 1013 and 1016 mb.
+constexpr int kIsobarFirstX = 100, kIsobarLastX = 220, kIsobarStep = 60;
 
 // Rows of four arrows from the high at the right to the low at the left,
 // normal to the isobars, in columns 15 pixels apart.
@@ -72,7 +62,7 @@ void Lizo9::HighProfileFigure() {
     gfx.Line(215, 112, 314, 112, ColourMap(6));
     Text(212, 120, ColourMap(6), "SUPERFI'CIE DO SOLO");
     Canvas pen = Pen();
-    for (const Ring& r : kHighProfileIsobars) pen.Draw(r, ColourMap(15));
+    for (const Ring& r : HighProfileIsobars()) pen.Draw(r, ColourMap(15));
     Text(263, 104, ColourMap(12), "A");
     Text(230, 104, 0, "1018");
     Text(210, 95, 0, "1016");
@@ -99,7 +89,7 @@ void Lizo9::LowProfileFigure() {
     gfx.Line(215, 112, 314, 112, ColourMap(6));
     Text(212, 120, ColourMap(6), "SUPERFI'CIE DO SOLO");
     Canvas pen = Pen();
-    for (const Ring& r : kLowProfileIsobars) pen.Draw(r, ColourMap(15));
+    for (const Ring& r : LowProfileIsobars()) pen.Draw(r, ColourMap(15));
     // Blue on the light cyan is one colour in four colours.
     Text(263, 104, CgaMode() ? 0 : ColourMap(9), "B");
     Text(210, 104, 0, "1010");
@@ -137,11 +127,12 @@ int Lizo9::LowProfile() {
 
 int Lizo9::RadialFlow() {
     gfx.Cls();
-    int pressure = 1010;
-    for (int x = 100; x <= 220; x += 60, pressure += 3) {
-        gfx.Line(x, 20, x, 120, ColourMap(15));
+    const auto isobars = [this] {
+        for (int x = kIsobarFirstX; x <= kIsobarLastX; x += kIsobarStep) gfx.Line(x, 20, x, 120, ColourMap(15));
+    };
+    isobars();
+    for (int x = kIsobarFirstX, pressure = 1010; x <= kIsobarLastX; x += kIsobarStep, pressure += 3)
         Text(x - 30, 122, ColourMap(6), NumberText(pressure) + " MB");
-    }
     Text(250, 3, ColourMap(15), "ISO'BARAS");
     Text(230, 50, ColourMap(11), "A");
     Text(230, 90, ColourMap(11), "A");
@@ -158,6 +149,9 @@ int Lizo9::RadialFlow() {
 
     Paragraph(texts::kCoriolis);
     for (int x = kFlowFirstX; x >= kFlowLastX; x -= kFlowStep) gfx.DrawCommands(FlowColumn(0, x));
+    // The black that takes the arrows away cuts the isobars where they
+    // crossed them: the isobars are drawn whole again.
+    isobars();
     Text(0, 10, ColourMap(14), "HEMISFE'RIO NORTE");
     Text(0, 75, ColourMap(14), "HEMISFE'RIO SUL");
     gfx.Line(0, 70, 319, 70, ColourMap(9));
