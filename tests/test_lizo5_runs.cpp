@@ -134,6 +134,18 @@ TEST(Lizo5Frames, AnimationsMoveAndBlink) {
     EXPECT_TRUE(shown.count(13) && shown.count(12)) << "the thermal equator blinks";
 }
 
+// The daily range's prompt box is magenta, which folds to black in four
+// colours: there it is white, so the prompt keeps its frame.
+TEST(Lizo5Frames, TheDailyRangesPromptBoxShowsInBothModes) {
+    for (const int colours : {16, 4}) {
+        const auto run = RunLesson("lizo5_rangebox" + std::to_string(colours), "c c", colours, {"--screen", "5"});
+        ASSERT_EQ(run.status, 3) << run.errors;
+        const auto waiting = FrameAt(run, run.FrameCount() - 1);
+        for (const auto& [x, y] : {std::pair{60, 190}, std::pair{250, 199}, std::pair{150, 190}})
+            EXPECT_EQ(ColourAt(waiting, x, y), colours == 4 ? 3 : 5) << colours << ": " << x << "," << y;
+    }
+}
+
 TEST(Lizo5Frames, WorldMapThermalEquatorAndPaints) {
     const auto run = RunLesson("lizo5_world", "c c", 16, {"--screen", "4"});
     const auto map = FrameAt(run, 0);

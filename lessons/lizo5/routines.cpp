@@ -36,6 +36,9 @@ void Lizo5::ContinueWait() {
 void Lizo5::ContinueWait(int textColour, int box) {
     text.colour = ColourMap(textColour);
     BoxColour = ColourMap(box);
+    // A box whose colour folds to black in four colours would vanish on
+    // the black screen: it is white there, as the title's magenta is.
+    if (CgaMode() && BoxColour == 0) BoxColour = ColourMap(15);
     ContinueWait();
 }
 
