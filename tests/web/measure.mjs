@@ -36,7 +36,8 @@ const gzipped = (file) => zlib.gzipSync(fs.readFileSync(path.join(folder, file))
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
 console.log('page weight (gzip -9):');
-for (const program of ['zenitro', 'lizo13', 'lizo6']) {
+const programs = fs.readdirSync(folder).filter((f) => f.endsWith('.html')).map((f) => f.slice(0, -5)).sort();
+for (const program of programs) {
   const parts = ['html', 'js', 'wasm'].map((ext) => gzipped(`${program}.${ext}`));
   const raw = ['html', 'js', 'wasm'].map((ext) => fs.statSync(path.join(folder, `${program}.${ext}`)).size);
   console.log(`  ${program}: ${kib(parts.reduce((a, b) => a + b))} (html ${kib(parts[0])}, js ${kib(parts[1])}, ` +
