@@ -113,10 +113,10 @@ const ProsePage kWhereMassesForm = Page("kWhereMassesForm",
     "EQUADOR, OS VENTOS DE OESTE PARA O POLO.             ");
 
 const ProsePage kSubpolarConvergence = Page("kSubpolarConvergence",
-    "O AR POLAR, FRIO, E O AR TROPICAL, QUENTE,           "
-    "ENCONTRAM-SE SOBRETUDO NAS FAIXAS SUBPOLARES DE      "
-    "BAIXA PRESS]O, PERTO DE 60@ DE LATITUDE, ONDE        "
-    "CONVERGEM OS VENTOS DE OESTE E OS POLARES DE ESTE.   ");
+    "O AR POLAR E O TROPICAL ENCONTRAM-SE NAS BAIXAS      "
+    "PRESS\\ES SUBPOLARES, PERTO DE 60@, ONDE CONVERGEM OS "
+    "VENTOS DE OESTE E OS POLARES DE ESTE: E' A FRENTE     "
+    "POLAR, QUE NA AME'RICA DO SUL CHEGA A 30@ S.          ");
 
 
 // ---- 8. The wave and the cyclone ----

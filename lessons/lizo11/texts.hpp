@@ -28,7 +28,7 @@ extern const ProsePage kTransitionZone;           // between two air masses, a l
 extern const ProsePage kFrontalSurface;           // the transition zone taken as a surface, the frontal surface; where it meets the ground, the front
 // 7. Surface winds (model).
 extern const ProsePage kWhereMassesForm;          // air masses form near the poles and in the subtropical belts of both hemispheres
-extern const ProsePage kSubpolarConvergence;      // cold polar and warm tropical air meet mostly in the subpolar belts of low pressure
+extern const ProsePage kSubpolarConvergence;      // polar and tropical air meet in the subpolar lows: the polar front, which reaches 30° S over South America
 // 8. The wave and the cyclone.
 extern const ProsePage kWavesForm;                // converging winds form waves: polar air towards the tropics, tropical air towards the pole
 extern const ProsePage kCyclone;                  // the wave deepens into a low (B) with clockwise circulation: the extra-tropical cyclone
