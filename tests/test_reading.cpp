@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,17 @@ TEST_P(Reading, TheHandoutHoldsEachDistinctScreenOnceWithItsTexts) {
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, Reading, ::testing::ValuesIn(TeacherKeyTable().begin(), TeacherKeyTable().end()),
                          RowName);
+
+// Every program the build makes has its teacher's keys, so each is read
+// and handed out by the tests above; a lesson without a row would go unseen.
+TEST(Handout, EveryProgramOfTheBuildHasTeachersKeys) {
+    std::istringstream programs(PROGRAMS);
+    int count = 0;
+    for (std::string program; programs >> program; ++count)
+        EXPECT_NE(FindTeacherKeys(program), nullptr) << program << " has no teacher's keys";
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(TeacherKeyTable().size(), 9u);
+}
 
 TEST(Handout, RefusesWhatIsNoProgramWithTeachersKeys) {
     const std::string out = test::FreshDir("handout_refused");

@@ -33,6 +33,9 @@ constexpr TeacherKeys kTable[] = {
     // the calculator's first choice with a sample, then its choice 4, which
     // ends at the closing figure, which takes R or T only.
     {"lizo8", "O VAPOR D 'A'GUA NO AR", "c*28 \"30\" \"15\" n c*11 1 \"1013\" \"30\" \"25\" c 4 c c c c"},
+    // Every page and animation of the air masses lesson, C at each "repeat
+    // or continue?", to its end prompt, which takes R or M only.
+    {"lizo11", "MASSAS DE AR E FRENTES", "c*27 c c c c"},
     // The pressure lesson's screens, N at its two "repeat?" questions (which
     // take S or N only), to its end screen, which takes R or T only.
     {"lizo9", "PRESS]O ATMOSFE'RICA", "c*32 n c c n c c c c"},
