@@ -93,6 +93,15 @@ void Lesson::Pause(double seconds) { console.Pause(seconds); }
 
 void Lesson::WaitKey() { console.WaitKey(); }
 
+bool Lesson::KeyPressed() { return console.PollKey().has_value(); }
+
+float Lesson::Random() { return console.Random(); }
+
+int Lesson::Visible(int logical) const {
+    const int drawn = ColourMap(logical);
+    return CgaMode() && drawn == 0 && logical != 0 ? ColourMap(15) : drawn;
+}
+
 Key Lesson::ReadKey() { return console.WaitKey(); }
 
 char Lesson::WaitLetter(std::string_view letters) {

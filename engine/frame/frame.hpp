@@ -98,6 +98,16 @@ protected:
     void Pause(double seconds);
     // Returns when a key has been pressed; keys typed earlier count.
     void WaitKey();
+    // Delay(s) as the lessons name their pauses.
+    void Delay(double seconds) { Pause(seconds); }
+    // One look at the keyboard, as an animation takes between its cycles:
+    // true when a key was waiting, which is used up.
+    bool KeyPressed();
+    // [0, 1), from the generator seeded once when the program started.
+    // Seeding again from the 18.2 Hz clock before every number would give
+    // every call within a tick the same number and pile "random" dots onto
+    // one spot.
+    float Random();
     Key ReadKey();
     // Waits for one of the letters (either case), ignoring every other key.
     char WaitLetter(std::string_view letters);
@@ -126,6 +136,10 @@ protected:
 
     int ColourMap(int n) const { return display_.ColourMap(n); }
     int Resolve(const Ink& ink) const;
+    // ColourMap for what is drawn on the black screen: a colour that folds
+    // to black in four colours (magenta, dark grey) is white there instead,
+    // as a prompt's box or a drain hole would otherwise not show.
+    int Visible(int logical) const;
     bool CgaMode() const { return display_.CgaMode(); }
     float DegToRad() const { return display_.DegToRad(); }
 

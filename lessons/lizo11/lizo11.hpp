@@ -50,13 +50,9 @@ private:
     // The prompt alone, for an animation that the next key ends.
     void ContinueShow();
     void ClearText();
-    void Delay(double seconds);
     void RepeatOrContinue();
     // Waits for R or C (either case), ignoring every other key; true for R.
     bool RepeatChosen();
-    // One look at the keyboard between two cycles of an animation; true for
-    // any key, which is used up.
-    bool KeyPressed();
     // One look at the keyboard for R or C while an animation runs; any other
     // key is used up and the animation goes on.
     enum class Choice { None, Repeat, Continue };

@@ -33,8 +33,6 @@ void Lizo11::ContinueShow() {
 
 void Lizo11::ClearText() { gfx.FillBox(0, 135, 320, 199, 0); }
 
-void Lizo11::Delay(double seconds) { Pause(seconds); }
-
 void Lizo11::RepeatOrContinue() {
     gfx.Box(85, 189, 233, 199, ColourMap(9));
     DrawTextAt(95, 192, ColourMap(14), "R");
@@ -47,8 +45,6 @@ void Lizo11::RepeatOrContinue() {
 }
 
 bool Lizo11::RepeatChosen() { return WaitLetter("RC") == 'R'; }
-
-bool Lizo11::KeyPressed() { return console.PollKey().has_value(); }
 
 Lizo11::Choice Lizo11::PolledChoice() {
     const auto key = console.PollKey();

@@ -291,8 +291,7 @@ int Lizo11::WarmFront() {
     DrawTextAt(5, 58, AirNameColour(12), "AR QUENTE");
     DrawTextAt(260, 58, AirNameColour(11), "AR FRIO");
     Paragraph(texts::kWarmFrontReplaces);
-    // Magenta has no four-colour counterpart and would draw the box black.
-    ContinueWait(ColourMap(13), CgaMode() ? ColourMap(15) : ColourMap(5));
+    ContinueWait(ColourMap(13), Visible(5));
     Paragraph(texts::kWarmAirClimbs);
     DrawTextAt(270, 40, ColourMap(4), "- 10 KM");
     DrawTextAt(270, 80, ColourMap(9), "- 5 KM");

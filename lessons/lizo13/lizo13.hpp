@@ -61,13 +61,9 @@ private:
     void RepeatOrContinue();
     // Waits for R or C (either case), ignoring every other key; true for R.
     bool RepeatChosen();
-    // One look at the keyboard, as an animation takes between its cycles;
-    // true for any key. Animations that only R or C can end use PolledRepeat.
-    bool KeyPressed();
-    // One look at the keyboard for R or C: nullopt when neither was pressed.
+    // One look at the keyboard for R or C, for the animations only they can
+    // end: nullopt when neither was pressed.
     std::optional<bool> PolledRepeat();
-    void Delay(double seconds);
-    float Random();
     void Cloud(int x);
     void DropletSetup();
     void NucleiTwinkle();

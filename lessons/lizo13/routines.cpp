@@ -38,22 +38,11 @@ void Lizo13::RepeatOrContinue() {
 
 bool Lizo13::RepeatChosen() { return WaitLetter("RC") == 'R'; }
 
-bool Lizo13::KeyPressed() { return console.PollKey().has_value(); }
-
 std::optional<bool> Lizo13::PolledRepeat() {
     const auto key = console.PollKey();
     if (key && key->Is('R')) return true;
     if (key && key->Is('C')) return false;
     return std::nullopt;
-}
-
-void Lizo13::Delay(double seconds) { Pause(seconds); }
-
-float Lizo13::Random() {
-    // Seeded from the clock once, when the lesson starts. Seeding again from
-    // the 18.2 Hz clock before every number would give the same number to
-    // every call within a tick and pile "random" dots onto one spot.
-    return console.Random();
 }
 
 // ---- figures used on several screens ----

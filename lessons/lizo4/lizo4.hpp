@@ -101,16 +101,11 @@ private:
     // keyboard is read once after each frame, so a key typed ahead ends the
     // animation after its first frame.
     void UntilKey(const std::function<void()>& frame);
-    bool KeyPressed();
     void Tone();
     // A command string from a blind move to (x, y) in a colour.
     void Draw(int x, int y, int colour, std::string_view moves);
     void Labels(int colour, std::initializer_list<Label> labels);
     void SetVectorArrow();
-    // ColourMap, except that logical 5, black in four colours, is drawn
-    // white there, as the title is: a prompt's box or a drain in it would
-    // not show on the black.
-    int Visible(int logical) const;
 
     // ---- figures several screens draw ----
     void AxesFigure(int x, int y, int colour);

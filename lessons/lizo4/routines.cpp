@@ -59,8 +59,6 @@ void Lizo4::PageGoingOn(const ProsePage& page, int colour) {
     DrawText(page.text);
 }
 
-bool Lizo4::KeyPressed() { return console.PollKey().has_value(); }
-
 void Lizo4::UntilKey(const std::function<void()>& frame) {
     do {
         frame();
@@ -80,11 +78,6 @@ void Lizo4::Labels(int colour, std::initializer_list<Label> labels) {
 }
 
 void Lizo4::SetVectorArrow() { glyphs[kArrowEntry] = std::string(kVectorArrowGlyph); }
-
-int Lizo4::Visible(int logical) const {
-    constexpr int kBlackInFourColours = 5;
-    return CgaMode() && logical == kBlackInFourColours ? ColourMap(15) : ColourMap(logical);
-}
 
 // ---- figures ----
 

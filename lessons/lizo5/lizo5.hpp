@@ -58,7 +58,6 @@ private:
     void ContinueWait();
     void ContinueWait(int text, int box);
     void ClearText();
-    void Delay(double seconds);
     // A blink drawn as fast as the loop runs, paced as the series' machine
     // drew it.
     void PaceUndelayedLoop();

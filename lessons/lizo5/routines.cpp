@@ -35,16 +35,11 @@ void Lizo5::ContinueWait() {
 
 void Lizo5::ContinueWait(int textColour, int box) {
     text.colour = ColourMap(textColour);
-    BoxColour = ColourMap(box);
-    // A box whose colour folds to black in four colours would vanish on
-    // the black screen: it is white there, as the title's magenta is.
-    if (CgaMode() && BoxColour == 0) BoxColour = ColourMap(15);
+    BoxColour = Visible(box);
     ContinueWait();
 }
 
 void Lizo5::ClearText() { gfx.FillBox(0, 133, 319, 199, 0); }
-
-void Lizo5::Delay(double seconds) { Pause(seconds); }
 
 void Lizo5::PaceUndelayedLoop() { console.Charge(kUndelayedLoopCost); }
 

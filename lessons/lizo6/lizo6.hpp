@@ -83,7 +83,6 @@ private:
     void ContinueWait();
     void ContinueShow();
     void ClearText();
-    void Delay(double seconds);
     void HourAngleArc(int colour);
     void AzimuthFigure(int colour);
     void HeaderBar();

@@ -22,8 +22,6 @@ void Lizo6::ContinueShow() {
 
 void Lizo6::ClearText() { ClearLowerArea(); }
 
-void Lizo6::Delay(double seconds) { Pause(seconds); }
-
 void Lizo6::HourAngleArc(int colour) { gfx.Circle(80, 60, 64, colour, ArcSpan{4.1, 5.3}, 0.2); }
 
 void Lizo6::AzimuthFigure(int colour) {

@@ -71,10 +71,6 @@ private:
     void ContinueWait();
     void ContinueShow();
     void ClearText();
-    void Delay(double seconds);
-    // One look at the keyboard between the cycles of an animation: a key
-    // waiting is used up and ends it.
-    bool KeyPressed();
     // DrawText with TextY moved up by `rise` for this piece only.
     void Raised(std::string_view s, int rise);
     int C(int logical) const { return ColourMap(logical); }

@@ -51,10 +51,6 @@ void Lizo7::ContinueShow() {
 
 void Lizo7::ClearText() { gfx.FillBox(0, 135, 320, 199, 0); }
 
-void Lizo7::Delay(double seconds) { Pause(seconds); }
-
-bool Lizo7::KeyPressed() { return console.PollKey().has_value(); }
-
 std::string Lizo7::At(int x, int y) { return "bm" + NumberText(x) + "," + NumberText(y); }
 
 std::string Lizo7::Colour(int colour) { return "c" + NumberText(colour); }

@@ -80,10 +80,6 @@ private:
     void ContinueShow();
     void ContinueKeep();
     void ClearText();
-    void Delay(double seconds);
-    float Random();
-    // One look at the keyboard, as an animation takes between its cycles.
-    bool KeyPressed();
     // Whether this screen is the one the command line asked for, so that
     // it first draws the picture it would have found on the screen.
     bool StartedHere(int screen) const { return startedAt_ == screen; }

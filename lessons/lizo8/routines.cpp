@@ -45,11 +45,6 @@ void Lizo8::ContinueKeep() {
 
 void Lizo8::ClearText() { gfx.FillBox(0, 134, 319, 199, 0); }
 
-void Lizo8::Delay(double seconds) { Pause(seconds); }
-
 // Seeded once, when the lesson starts.
-float Lizo8::Random() { return console.Random(); }
-
-bool Lizo8::KeyPressed() { return console.PollKey().has_value(); }
 
 }  // namespace nubelia::lizo8

@@ -66,9 +66,6 @@ private:
     // Waits with the page left standing, then takes the prompt away.
     void WaitKeepText();
     void ClearText();
-    void Delay(double seconds);
-    // One look at the keyboard between an animation's cycles.
-    bool KeyPressed();
     void UntilKey(const std::function<void()>& cycle);
     // "(SIM OU N]O)": true for S, false for N; every other key is ignored.
     bool Yes();

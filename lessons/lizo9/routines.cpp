@@ -48,10 +48,6 @@ void Lizo9::WaitKeepText() {
 
 void Lizo9::ClearText() { gfx.FillBox(0, 135, 320, 199, 0); }
 
-void Lizo9::Delay(double seconds) { Pause(seconds); }
-
-bool Lizo9::KeyPressed() { return console.PollKey().has_value(); }
-
 void Lizo9::UntilKey(const std::function<void()>& cycle) {
     do {
         cycle();
