@@ -6,8 +6,7 @@
 
 #include <string>
 
-#include "engine/console/png.hpp"
-#include "engine/pixels/surface.hpp"
+#include "tests/support/frames.hpp"
 #include "tests/support/run.hpp"
 
 namespace nubelia::lizo13 {
@@ -16,18 +15,15 @@ namespace {
 // Each test runs in a process of its own, side by side with the others, so
 // each names its own folder.
 IndexedPng FirstScreenWithArrows(const std::string& test, int colours) {
-    // Frame 2: the page that explains the arrows, drawn after them.
+    // The last frame: the page that explains the arrows, drawn after them.
     const auto run = test::RunHeadless(LIZO13_PROGRAM, test + std::to_string(colours),
                                        {"--data-dir", GLYPH_DIR, "--seed", "11", "--colours", std::to_string(colours),
                                         "--screen", "1", "--keys", "c c"});
     EXPECT_EQ(run.status, 3) << run.errors;
-    IndexedPng frame;
-    EXPECT_EQ(ReadIndexedPng(run.Frame(2), frame), "");
-    frame.pixels.resize(static_cast<std::size_t>(kScreenPixels));  // an unread frame reads as black
-    return frame;
+    return test::LastFrame(run);
 }
 
-int At(const IndexedPng& f, int x, int y) { return f.pixels[static_cast<std::size_t>(y * 320 + x)]; }
+int At(const IndexedPng& f, int x, int y) { return test::Pixel(f, x, y); }
 
 // How many rows of a column, between the labels and the surfaces, hold the colour.
 int Length(const IndexedPng& f, int x, int colour) {
